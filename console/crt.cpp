@@ -1,0 +1,223 @@
+#include "console/crt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "console/console_state.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+using namespace console_state;
+
+void UsePlatform(Platform& p) { platform = &p; }
+
+void ResetConsole() {
+  grid.fill(ScreenChars{' ', 7});
+  generation = 1;
+  presentedGeneration = 0;
+  cursorX = cursorY = 1;
+  textAttr = 7;
+  cursor = CursorShape::Underline;
+  clockKeepsLocal = false;
+  clockOffset = 0;
+  Key = NullKey;
+  InsertOn = true;
+  Is.clear();
+}
+
+Platform& CurrentPlatform() {
+  if (!platform) std::abort();  // a program always installs its backend first
+  return *platform;
+}
+
+void console_state::PresentIfChanged() {
+  if (presentedGeneration == generation || !platform) return;
+  platform->Present(grid, cursorX, cursorY, cursor);
+  presentedGeneration = generation;
+}
+
+void Refresh() { PresentIfChanged(); }
+
+void ClrScr() {
+  grid.fill(ScreenChars{' ', textAttr});
+  cursorX = cursorY = 1;
+  ++generation;
+}
+
+void TextColor(int fg) { textAttr = static_cast<uint8_t>((textAttr & 0x70) | (fg & 0x8F)); }
+void TextBackground(int bg) { textAttr = static_cast<uint8_t>((textAttr & 0x8F) | ((bg & 7) << 4)); }
+uint8_t TextAttr() { return textAttr; }
+void SetTextAttr(uint8_t at) { textAttr = at; }
+
+void GotoXY(int x, int y) {
+  if (x < 1 || x > ScreenCols || y < 1 || y > ScreenRows) return;
+  cursorX = x;
+  cursorY = y;
+  ++generation;
+}
+int WhereX() { return cursorX; }
+int WhereY() { return cursorY; }
+
+namespace {
+void ScrollUp() {
+  std::copy(grid.begin() + ScreenCols, grid.end(), grid.begin());
+  std::fill(grid.end() - ScreenCols, grid.end(), ScreenChars{' ', textAttr});
+}
+
+void NextRow() {
+  if (cursorY < ScreenRows) {
+    ++cursorY;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Put(char c) {
+  switch (static_cast<uint8_t>(c)) {
+    case 7:
+      Beep();
+      return;
+    case 8:
+      if (cursorX > 1) --cursorX;
+      break;
+    case 10:
+      NextRow();
+      break;
+    case 13:
+      cursorX = 1;
+      break;
+    default:
+      grid[(cursorY - 1) * ScreenCols + (cursorX - 1)] = {static_cast<uint8_t>(c), textAttr};
+      if (++cursorX > ScreenCols) {
+        cursorX = 1;
+        NextRow();
+      }
+  }
+  ++generation;
+}
+}  // namespace
+
+void Write(std::string_view text) {
+  for (char c : text) Put(c);
+}
+void Write(char c) { Put(c); }
+void WriteLn(std::string_view text) {
+  Write(text);
+  Put('\r');
+  Put('\n');
+}
+
+bool KeyPressed() {
+  PresentIfChanged();
+  return CurrentPlatform().KeyWaiting();
+}
+
+char ReadKey() {
+  PresentIfChanged();
+  return static_cast<char>(CurrentPlatform().ReadByte());
+}
+
+void Delay(int ms) {
+  PresentIfChanged();
+  if (ms > 0) CurrentPlatform().Sleep(ms);
+}
+
+void Sound(int hz) { CurrentPlatform().ToneOn(hz); }
+void NoSound() { CurrentPlatform().ToneOff(); }
+void Beep() { CurrentPlatform().Bell(); }
+
+[[noreturn]] void EndProgram(int code) {
+  PresentIfChanged();
+  throw ProgramExit{code};
+}
+
+// ---- clock ----
+
+namespace {
+constexpr int64_t kMicrosPerDay = int64_t{86400} * 1000000;
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+}
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+// The program's clock in microseconds since 1970 of its own time scale
+// (UTC, or local time when the computer clock keeps local time).
+int64_t ProgramClock() {
+  Platform& p = CurrentPlatform();
+  const int64_t utc = p.NowMicros();
+  const int64_t local = clockKeepsLocal ? int64_t{p.LocalOffsetSeconds(utc)} * 1000000 : 0;
+  return utc + local + clockOffset;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+}  // namespace
+
+void SetClockKeepsLocal(bool local) { clockKeepsLocal = local; }
+int64_t ClockOffsetMicros() { return clockOffset; }
+void SetClockOffsetMicros(int64_t offset) { clockOffset = offset; }
+
+void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  const int64_t days = FloorDiv(ProgramClock(), kMicrosPerDay);
+  int y, m, d;
+  CivilFromDays(days, y, m, d);
+  year = static_cast<uint16_t>(y);
+  month = static_cast<uint16_t>(m);
+  day = static_cast<uint16_t>(d);
+  dayOfWeek = static_cast<uint16_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+  const int64_t now = ProgramClock();
+  const int64_t inDay = now - FloorDiv(now, kMicrosPerDay) * kMicrosPerDay;
+  const int64_t centis = inDay / 10000;
+  hour = static_cast<uint16_t>(centis / 360000);
+  minute = static_cast<uint16_t>(centis / 6000 % 60);
+  second = static_cast<uint16_t>(centis / 100 % 60);
+  hundredths = static_cast<uint16_t>(centis % 100);
+}
+
+bool SetDate(int year, int month, int day) {
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    return false;
+  const int64_t now = ProgramClock();
+  const int64_t today = FloorDiv(now, kMicrosPerDay);
+  clockOffset += (DaysFromCivil(year, month, day) - today) * kMicrosPerDay;
+  return true;
+}
+
+bool SetTime(int hour, int minute, int second, int hundredths) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || hundredths < 0 ||
+      hundredths > 99)
+    return false;
+  const int64_t now = ProgramClock();
+  const int64_t dayStart = FloorDiv(now, kMicrosPerDay) * kMicrosPerDay;
+  const int64_t wanted =
+      dayStart + ((int64_t{hour} * 3600 + minute * 60 + second) * 100 + hundredths) * 10000;
+  clockOffset += wanted - now;
+  return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Console services: text output with a cursor and current colours, keys,
+// pause, tones, the clock and the end of the program. All go through the
+// Platform installed with UsePlatform.
+#include <cstdint>
+#include <string_view>
+
+#include "console/platform.h"
+
+void UsePlatform(Platform& p);
+// Blank grid, cursor at 1,1, light grey on black, clock offset 0, editor state reset.
+void ResetConsole();
+Platform& CurrentPlatform();
+
+// Text output at the cursor in the current colours. The cursor advances,
+// wraps to the next row after column 80, and the screen scrolls up when
+// output passes the bottom-right cell. Character 7 rings the bell; 13
+// returns to column 1, 10 moves down a row, 8 moves left.
+void ClrScr();
+void TextColor(int fg);  // 0-15, plus Blink
+void TextBackground(int bg);  // 0-7
+uint8_t TextAttr();
+void SetTextAttr(uint8_t at);
+void GotoXY(int x, int y);
+int WhereX();
+int WhereY();
+void Write(std::string_view text);
+void Write(char c);
+void WriteLn(std::string_view text = {});
+
+// Keyboard.
+bool KeyPressed();
+char ReadKey();
+
+void Delay(int ms);
+void Sound(int hz);
+void NoSound();
+void Beep();
+
+// Calendar and clock as the program sees them: the system clock in UTC or in
+// local time (SetClockKeepsLocal), plus an offset that SetDate and SetTime
+// change. The operating system's clock is never touched.
+void SetClockKeepsLocal(bool local);
+void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek);
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
+// Refuse a date or time that does not exist and keep the clock as it was.
+bool SetDate(int year, int month, int day);
+bool SetTime(int hour, int minute, int second, int hundredths);
+// Microseconds the program's clock stands ahead of the system clock.
+int64_t ClockOffsetMicros();
+void SetClockOffsetMicros(int64_t offset);
+
+// Shows any pending change of the grid at once.
+void Refresh();
+
+// Ends the program with the exit code (throws ProgramExit).
+[[noreturn]] void EndProgram(int code);

@@ -1,0 +1,9 @@
+#pragma once
+// Numbers written right-aligned in a field of a given width, rounded to a
+// given number of decimals, as the screens and reports print them.
+#include <string>
+
+std::string FmtReal(double value, int width, int decimals);
+std::string FmtInt(long value, int width = 0);
+// Whole number with leading zeros to the given number of digits (5 -> "0005").
+std::string FmtZero(long value, int digits);

@@ -1,0 +1,240 @@
+#include "console/keyboard.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/screen.h"
+
+KeyType Key = NullKey;
+bool InsertOn = true;
+std::string Is;
+
+namespace {
+KeyType DecodeScan(uint8_t c, KeyType previous) {
+  if (c >= 59 && c <= 68) return static_cast<KeyType>(F1 + (c - 59));
+  if (c >= 84 && c <= 93) return static_cast<KeyType>(ShiftF1 + (c - 84));
+  if (c >= 94 && c <= 103) return static_cast<KeyType>(CtrlF1 + (c - 94));
+  switch (c) {
+    case 104: return AltF1;
+    case 105: return AltF2;
+    case 108: return AltF5;
+    case 109: return AltF6;
+    case 113: return AltF10;
+    case 71: return HomeKey;
+    case 72: return UpArrow;
+    case 73: return PgUp;
+    case 75: return LeftArrow;
+    case 77: return RightArrow;
+    case 79: return EndKey;
+    case 80: return DownArrow;
+    case 81: return PgDn;
+    case 82: return InsertKey;
+    case 83: return DelKey;
+    default: return previous;
+  }
+}
+
+KeyType DecodeChar(uint8_t c, KeyType previous) {
+  switch (c) {
+    case 8: return BackSpaceKey;
+    case 9: return TabKey;
+    case 13: return CarriageReturn;
+    case 27: return EscapeKey;
+    case 32: return SpaceKey;
+    case 43: return PlusKey;
+    case 45: return MinusKey;
+    case 46: return NumberKey;
+    default: break;
+  }
+  if (c >= 48 && c <= 57) return NumberKey;
+  if ((c >= 33 && c <= 42) || c == 44 || c == 47 || c >= 58) return TextKey;
+  return previous;
+}
+}  // namespace
+
+KeyType DecodeKey(char Ch, bool Fk, KeyType previous) {
+  const auto c = static_cast<uint8_t>(Ch);
+  return Fk ? DecodeScan(c, previous) : DecodeChar(c, previous);
+}
+
+void InKey(char& Ch, bool& Fk, KeyType& K) {
+  Ch = ReadKey();
+  Fk = false;
+  if (Ch == 0) {
+    Fk = true;
+    Ch = ReadKey();
+  }
+  K = DecodeKey(Ch, Fk, K);
+}
+
+void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending) {
+  if (MaxLen < 1) MaxLen = 1;
+  InsertOn = false;
+  if (static_cast<int>(S.size()) >= MaxLen) {
+    S.resize(static_cast<size_t>(MaxLen));
+  } else {
+    S.append(static_cast<size_t>(MaxLen) - S.size(), InputFill);
+  }
+  size_t P = 1;
+  const auto max = static_cast<size_t>(MaxLen);
+  for (;;) {
+    XYstring(X, Y, S, FG, BG);
+    GotoXY(X + static_cast<int>(P) - 1, Y);
+    if (InsertOn) {
+      CursorSmall();
+    } else {
+      CursorBig();
+    }
+    char Ch;
+    bool Fk;
+    InKey(Ch, Fk, Key);
+    switch (Key) {
+      case TextKey:
+      case NumberKey:
+      case SpaceKey:
+      case MinusKey:
+        if (Fk) break;  // an extended key that left Key unchanged is no text
+        if (InsertOn) {
+          S.insert(P - 1, 1, Ch);
+          S.resize(max);
+        } else {
+          S[P - 1] = Ch;
+        }
+        if (P < max) ++P;
+        break;
+      case InsertKey:
+        InsertOn = !InsertOn;
+        break;
+      case DelKey:
+        S.erase(P - 1, 1);
+        S.push_back(InputFill);
+        break;
+      case BackSpaceKey:
+        if (P > 1) {
+          --P;
+          S.erase(P - 1, 1);
+          S.push_back(InputFill);
+        }
+        break;
+      case LeftArrow:
+        if (P > 1) --P;
+        break;
+      case RightArrow: {
+        const size_t fill = S.find(InputFill);
+        const size_t used = fill == std::string::npos ? max : fill;
+        if (P < used) ++P;
+        break;
+      }
+      default:
+        break;
+    }
+    if (ending.Has(Key)) break;
+  }
+  const size_t fill = S.find(InputFill);
+  if (fill != std::string::npos) S.resize(fill);
+  InsertOn = true;
+  CursorSmall();
+}
+
+namespace {
+// A decimal number as typed: optional sign, digits with at most one point,
+// optional exponent; nothing else.
+bool ParseNumber(const std::string& text, double& value) {
+  size_t i = 0;
+  const size_t n = text.size();
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  if (i != n) return false;
+  value = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(value);
+}
+
+void Blank(int x, int y, int count) {
+  GotoXY(x < 1 ? 1 : x, y);
+  if (count > 0) Write(std::string(static_cast<size_t>(count), ' '));
+}
+
+void ShowAt(int x, int y, double value, int width, int decimal) {
+  GotoXY(x < 1 ? 1 : x, y);
+  Write(FmtReal(value, width, decimal));
+}
+
+// How an accepted value is shown after Enter.
+void ShowAccepted(double value, int x, int y, int places, int decimal) {
+  if (value < 10) {
+    Blank(x - 1, y, places + 1);
+    ShowAt(x - places + 2, y, value, places - 1, decimal);
+  } else {
+    Blank(x, y, places);
+    ShowAt(x, y, value, places, decimal);
+  }
+}
+}  // namespace
+
+void NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, int y, int NumFig,
+                 int places, int decimal, const std::string& pattern) {
+  for (;;) {
+    ShowAt(x, y, TempNumberIn, places, decimal);
+    GotoXY(x, y);
+    std::string typed;
+    int count = 0;
+    bool refused = false;
+    while (!refused) {
+      const char c = ReadKey();
+      if (c == 0) {
+        ReadKey();  // an extended key: its scan code is no part of a number
+        continue;
+      }
+      if (c == 27) return;
+      const bool enter = c == 13;
+      if (enter && count == 0) {
+        NumberIn = TempNumberIn;
+        Blank(x, y, places);
+        ShowAccepted(NumberIn, x, y, places, decimal);
+        return;
+      }
+      if (!enter) {
+        if (count == 0) {
+          GotoXY(x, y);
+          Write(pattern);
+          typed.clear();
+          GotoXY(x, y);
+        }
+        Write(c);
+        typed.push_back(c);
+        ++count;
+        if (count < NumFig) continue;
+      }
+      double value = 0;
+      if (!ParseNumber(typed, value) || value > MaxValue) {
+        Blank(x, y, places);
+        Beep();
+        refused = true;
+        continue;
+      }
+      NumberIn = value;
+      if (enter) {
+        ShowAccepted(value, x, y, places, decimal);
+      } else {
+        Blank(x, y, places);
+        ShowAt(x, y, value, places, decimal);
+      }
+      return;
+    }
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The 80 x 25 screen grid and the drawing operations on it. Every cell the
+// programs show is written through these functions or through the text
+// output of console/crt.h; the grid is the single source of truth and the
+// platform only presents it.
+#include <cstdint>
+#include <string_view>
+
+#include "console/colors.h"
+#include "console/platform.h"
+
+// A saved screen: the 2000 cells, then the cursor column and row (the copy
+// operations leave x and y alone).
+struct screens {
+  ScreenChars position[ScreenRows][ScreenCols];
+  uint8_t x = 1;
+  uint8_t y = 1;
+};
+
+enum class ScreenType : uint8_t { Mono, Color };
+extern ScreenType Stype;
+extern uint16_t VidSeg;
+
+// Chooses the display kind. A terminal is always a colour display.
+void DetectDisplay();
+
+// Direct cell access; cell number (Y - 1) * 80 + (X - 1). Runs past the end
+// of the grid are cut.
+void ShowScreen(const ScreenChars* source, int firstCell, int count);
+void GetScreen(int firstCell, ScreenChars* dest, int count);
+void ReadScr(screens& s);
+void WriteScr(const screens& s);
+
+// Cell writes that never move the cursor. Cells past row 25 are dropped.
+void XYstring(int X, int Y, std::string_view S, int FG, int BG);
+void HorStr(int X, int Y, int Count, int FG, int BG, char Ch);
+void VerStr(int X, int Y, int Count, int FG, int BG, char Ch);
+void DoubleBox(int X1, int Y1, int X2, int Y2, int FG, int BG);
+void SingleBox(int X1, int Y1, int X2, int Y2, int FG, int BG);
+void Center(int row, std::string_view S, int FG, int BG);
+
+// A frame drawn through text output in the current colours: Kind 2 double
+// lines, any other Kind single lines.
+void Box(int Kind, int X1, int Y1, int X2, int Y2);
+
+void CursorOff();
+void CursorSmall();
+void CursorBig();
+CursorShape CurrentCursor();
+
+// The main screen is the whole screen in yellow on black; clears it.
+void DefineMainScreen(int X1, int Y1, int X2, int Y2, int FG, int BG);
+
+// Read-only view of the grid and a change counter that grows with every
+// write, so a presenter can tell whether anything changed.
+const Grid& ScreenGrid();
+uint64_t ScreenGeneration();

@@ -1,0 +1,12 @@
+// Menu actions of this folder that are not built yet; removed when they land.
+#include "core/notice.h"
+#include "locations/locations.h"
+
+void DxDataFind() { NotYetAvailable("Call Sign Data"); }
+void GridSquareCalc() { NotYetAvailable("Grid Square entry"); }
+void ReadMembers() {}
+void PageSelect() { NotYetAvailable("ORVEK Data Base"); }
+void ChangeRecords() {}
+void AddRecords() {}
+void DeleteRecords() {}
+void Distance() { NotYetAvailable("Grid and Distance Calculator"); }

@@ -1,0 +1,12 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+#include <string>
+#include <string_view>
+
+// Writes the bytes to a temporary file in the same directory, flushes it to
+// disk and renames it over `path`. On any failure the temporary file is
+// removed, the old file is left as it was, and the result is false.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// Reads the whole of a regular file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& out);

@@ -1,0 +1,92 @@
+#include "core/config.h"
+
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+#include "core/atomic_file.h"
+
+namespace {
+
+Config& MutableConfig() {
+  static Config config;
+  return config;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Checks a value for the keys the program knows; returns an empty text when it
+// is accepted (and applied), otherwise why it is refused.
+std::string Apply(Config& config, const std::string& key, const std::string& value) {
+  if (key == "unlock") {
+    int code = 0;
+    const auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), code);
+    if (err != std::errc() || end != value.data() + value.size() || code < 0 || code > 32767)
+      return "unlock must be a whole number from 0 to 32767";
+    config.unlock = code;
+  } else if (key == "printer") {
+    if (value.empty()) return "printer needs a file name";
+    if (value.front() == '|') return "printer must name a file, not a command";
+    config.printer = value;
+  }
+  return {};
+}
+
+}  // namespace
+
+const Config& AppConfig() { return MutableConfig(); }
+
+std::vector<std::string> LoadConfig(const std::string& path) {
+  Config& config = MutableConfig();
+  config = Config{};
+  std::vector<std::string> reports;
+  std::string text;
+  if (!ReadWholeFile(path, text)) return reports;  // no file: the defaults
+
+  const std::string name = path.substr(path.find_last_of('/') == std::string::npos
+                                           ? 0
+                                           : path.find_last_of('/') + 1);
+  int number = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+
+    const std::string where = name + " line " + std::to_string(number) + ": ";
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos || Trim(line.substr(0, eq)).empty()) {
+      reports.push_back(where + "not a \"key = value\" line, ignored");
+      continue;
+    }
+    const std::string key = Lower(Trim(line.substr(0, eq)));
+    const std::string value(Trim(line.substr(eq + 1)));
+    if (const std::string why = Apply(config, key, value); !why.empty()) {
+      reports.push_back(where + why + ", ignored");
+      continue;
+    }
+    config.values[key] = value;
+  }
+  return reports;
+}
+
+std::string ConfigValue(const std::string& key, const std::string& fallback) {
+  const auto& values = AppConfig().values;
+  const auto it = values.find(Lower(key));
+  return it == values.end() ? fallback : it->second;
+}

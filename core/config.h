@@ -1,0 +1,22 @@
+#pragma once
+// Optional settings the binary files cannot hold, read from the small text
+// file SELVCORE.CFG in the working directory: "key = value" lines, "#" starts
+// a comment. A missing file means the defaults.
+#include <map>
+#include <string>
+#include <vector>
+
+struct Config {
+  int unlock = 357;                      // code that unlocks the protected station entries
+  std::string printer = "PRINTER.TXT";   // file the printed reports are appended to
+  std::map<std::string, std::string> values;  // every accepted line, key in lower case
+};
+
+const Config& AppConfig();
+
+// Resets the settings to their defaults and reads the file. Returns one short
+// line for each line of the file that was refused (and ignored).
+std::vector<std::string> LoadConfig(const std::string& path = "SELVCORE.CFG");
+
+// The value of a key (any case) read from the file, or the fallback.
+std::string ConfigValue(const std::string& key, const std::string& fallback);

@@ -1,5 +1,9 @@
 #pragma once
 // Astronomy working set and constants (radians, hours, metres per second).
+#include <array>
+
+#include "core/pstring.h"
+
 struct AstroState {
   // Constants set at start.
   double TP = 0, PT = 0, RD = 0, DR = 0, C1 = 0, S1 = 0;
@@ -11,9 +15,19 @@ struct AstroState {
   double HMEL = 0, HMAZ = 0, DXEL = 0, DXAZ = 0;
   double EL0 = 0, EL1 = 0, EL2 = 0, EL3 = 0;
   double AZ0 = 0, AZ1 = 0, AZ2 = 0, AZ3 = 0, AZ4 = 0;
-  double LSST = 0, DXLST = 0, SKT = 0;
-  double GMT_TIME = 0, LOCAL_TIME = 0, DXLOCAL_TIME = 0;
   double SSEL = 0, SSAZ = 0, SSGH = 0, SSRA = 0, SSDC = 0;
-  double PeriodS = 0;
+
+  // Time texts of one row: hhmm of UTC, home and DX local time, and the local
+  // date markers ('+' day after the UTC date, '-' day before, ' ' same day).
+  PString<4> GMT_TIME, LOCAL_TIME, DXLOCAL_TIME;
+  char LSST = ' ', DXLST = ' ';
+
+  // Sky table of EME1.DAT, indices 1..50 (0 unused): right ascension break
+  // points in hours, temperature for the low bands and for 432 MHz and up.
+  std::array<double, 51> H{}, H1{}, H2{};
+  // Sky temperature column text: the temperature, " Sun" or " Ecl".
+  PString<4> SKT;
+
+  PString<20> PeriodS;
   int iword = 0;
 };

@@ -1,6 +1,21 @@
 #pragma once
-// The sky background table EME1.DAT.
+// The sky background table EME1.DAT and the sky temperature behind the Moon.
+#include <cstddef>
+#include <cstdint>
+
+// Number of six-byte reals in EME1.DAT: 50 rows of H, H1, H2.
+constexpr int SkyTableValues = 150;
 
 // Loads EME1.DAT into the sky table; a missing or damaged file ends the
 // program with its message.
 void Noise_Data();
+
+// Fills H, H1, H2 from the bytes of EME1.DAT; false (table unchanged) when
+// they hold fewer than 150 values.
+bool Decode_Sky_Table(const uint8_t* bytes, size_t size);
+
+// MRA, B, H, H1, H2 -> KT, SKT (the temperature, 4 wide).
+void Sky_Noise_Routine1();
+// As Sky_Noise_Routine1, then with MAZ, SAZ, MEL, SEL, BW: SKT " Sun" when the
+// Sun is in the beam, " Ecl" when it is within 0.6 degrees of the Moon.
+void Sky_Noise_Routine();

@@ -1,0 +1,25 @@
+#pragma once
+// Sun and Moon positions from a compact theory (epoch 1980 January 0.0 UT),
+// the conversions to right ascension, declination, elevation and azimuth for
+// the observer in N, E, and the Moon's distance, parallax and radial velocity.
+// Call order for one moment: GMT_to_GST; Moon_Position or Sun_Position;
+// Ecliptic_to_Equatorial_Conversion; ..._to_Elevation_Conversion;
+// ..._to_Azimuth_Conversion; for the Moon Moon_Distance_and_Parallax_correction,
+// Moon_Radial_Velocity and Polarisation_offset (astro/polarisation.h).
+#include "astro/angles.h"
+#include "astro/time_scales.h"
+
+// GM, DN -> D, MS, EW, EN (EN always 0).
+void Sun_Position();
+// GM, DN -> D, EW, MM, EN.
+void Moon_Position();
+// EW, EN -> DC, RA (RA in (0, 2 pi]).
+void Ecliptic_to_Equatorial_Conversion();
+// RA, DC, GS, E, N -> GH, LH, EL (geocentric).
+void Equatorial_Coordinates_to_Elevation_Conversion();
+// LH, DC, N, EL -> AZ in (0, 2 pi] (due north is 2 pi).
+void Equatorial_Coordinates_to_Azimuth_Conversion();
+// MM, EL -> RO (mean distances), CE (elevation seen from the station).
+void Moon_Distance_and_Parallax_correction();
+// MM, RO, LH, N, DC, EL -> DV (m/s, positive while the distance grows).
+void Moon_Radial_Velocity();

@@ -1,0 +1,184 @@
+#include "astro/moment.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "astro/ephemeris.h"
+#include "astro/polarisation.h"
+#include "console/crt.h"
+#include "core/state.h"
+
+namespace {
+
+constexpr double kSpeedOfLight = 300000000;  // m/s
+constexpr int kMoon = 1;
+constexpr int kSun = 2;
+
+void BackOneDay(ClockReading& r) {
+  if (r.day > 1) {
+    --r.day;
+    return;
+  }
+  if (--r.month < 1) {
+    r.month = 12;
+    --r.year;
+  }
+  r.day = Days_in_Month(r.year, r.month);
+}
+
+void ForwardOneDay(ClockReading& r) {
+  if (r.day < Days_in_Month(r.year, r.month)) {
+    ++r.day;
+    return;
+  }
+  r.day = 1;
+  if (++r.month > 12) {
+    r.month = 1;
+    ++r.year;
+  }
+}
+
+// Whole minutes of a zone offset in hours plus the summer hour.
+int OffsetMinutes(double gmt, int t) { return static_cast<int>(std::lround(gmt * 60)) + (t == 1 ? 60 : 0); }
+
+ClockReading Shift(ClockReading r, int minutes) {
+  int total = r.hour * 60 + r.minute + minutes;
+  int hours = total / 60;
+  int rest = total % 60;
+  if (rest < 0) {
+    rest += 60;
+    --hours;
+  }
+  r.hour = hours;
+  r.minute = rest;
+  Date_Carry(r);
+  return r;
+}
+
+struct FixedSource {
+  int source;
+  double ra;  // degrees
+  double dc;  // degrees
+};
+
+// Radio sources and pulsars of the source list. The pulsars' right
+// ascensions are given in hours, as their designations read (P1641-45 ...).
+constexpr double kHours = 15;
+constexpr FixedSource kFixedSources[] = {
+    {3, 337.5, 0},           {4, 142.5, 40},           {5, 82.5, -45},          {6, 350.25, 58.53},
+    {7, 267.18, -29},        {8, 299.43, 40.59},       {9, 274, -16},           {12, 16.683 * kHours, -45.88},
+    {13, 18.966 * kHours, -3.667}, {14, 18.984 * kHours, 3.45}, {15, 13.91 * kHours, -62.216},
+    {16, 83.21, -5.42},      {17, 82.56, 21.97},       {18, 200.5, -42.6},      {19, 187, 12.66},
+    {20, 49.12, 41.3},
+};
+
+}  // namespace
+
+bool Is_Leap_Year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int Days_in_Month(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && Is_Leap_Year(year)) return 29;
+  return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
+}
+
+void Date_Carry(ClockReading& r) {
+  while (r.hour < 0) {
+    r.hour += 24;
+    BackOneDay(r);
+  }
+  while (r.hour >= 24) {
+    r.hour -= 24;
+    ForwardOneDay(r);
+  }
+}
+
+ClockReading Local_to_UTC(ClockReading local, double gmt, int t) { return Shift(local, -OffsetMinutes(gmt, t)); }
+
+ClockReading UTC_to_Local(ClockReading utc, double gmt, int t) { return Shift(utc, OffsetMinutes(gmt, t)); }
+
+ClockReading Read_Computer_Clock() {
+  uint16_t year = 0, month = 0, day = 0, dow = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetDate(year, month, day, dow);
+  GetTime(hour, minute, second, hundredths);
+  return {year, month, day, hour, minute, second};
+}
+
+ClockReading Clock_UTC() {
+  const ClockReading r = Read_Computer_Clock();
+  return state.ComputerTime == 'U' ? r : Local_to_UTC(r, state.GMT, state.T);
+}
+
+ClockReading Clock_Home_Local() {
+  const ClockReading r = Read_Computer_Clock();
+  return state.ComputerTime == 'U' ? UTC_to_Local(r, state.GMT, state.T) : r;
+}
+
+bool Fixed_Source_Position(int source, double& ra, double& dc) {
+  for (const auto& f : kFixedSources) {
+    if (f.source == source) {
+      ra = state.DR * f.ra;
+      dc = state.DR * f.dc;
+      return true;
+    }
+  }
+  return false;
+}
+
+void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ) {
+  auto& s = state;
+  s.N = s.N1;
+  s.E = s.E1;
+  s.YR = utc.year;
+  s.MN = utc.month;
+  s.DY = utc.day;
+  s.GM = utc.hour + utc.minute / 60.0 + utc.second / 3600.0;
+  Initialise_Sidereal_Time();
+  Date_to_Day_Number();
+  s.TM = s.GM;
+  GMT_to_GST();
+
+  if (!Fixed_Source_Position(s.Source, s.RA, s.DC)) {
+    // Moon, Sun, or a number without an entry (whatever ecliptic position is left).
+    if (s.Source == kMoon) Moon_Position();
+    if (s.Source == kSun) Sun_Position();
+    Ecliptic_to_Equatorial_Conversion();
+    s.N = s.N2;
+    s.E = s.E2;
+    Equatorial_Coordinates_to_Elevation_Conversion();
+  }
+
+  s.N = s.N1;
+  s.E = s.E1;
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  if (s.Source != kMoon) {
+    homeEL = s.EL;
+    homeAZ = s.AZ;
+    return;
+  }
+
+  Moon_Distance_and_Parallax_correction();
+  Moon_Radial_Velocity();
+  Polarisation_offset();
+  homeEL = s.CE;
+  homeAZ = s.AZ;
+  s.MRA = s.RA;
+  s.D1 = s.DV;
+  s.P1 = s.PO;
+
+  s.N = s.N2;
+  s.E = s.E2;
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  Moon_Distance_and_Parallax_correction();
+  Moon_Radial_Velocity();
+  s.MDC = s.DC;
+  s.MGH = s.GH;
+  Polarisation_offset();
+  s.DXEL = s.CE;
+  s.DXAZ = s.AZ;
+  s.D2 = ((s.D1 + s.DV) * s.BAND) / kSpeedOfLight;
+  s.D1 = ((s.D1 + s.D1) * s.BAND) / kSpeedOfLight;
+  s.PO = s.P1 - s.PO;
+}

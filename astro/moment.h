@@ -1,0 +1,43 @@
+#pragma once
+// The live screens' clock and one-moment position calculation: the computer
+// clock turned into UTC and home local time, the date carry across day, month
+// and year ends, and the target's position for the home station (for the Moon
+// also for the DX station, with both Doppler shifts and the polarisation
+// offset).
+
+// One reading of a clock: whole numbers.
+struct ClockReading {
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+  bool operator==(const ClockReading&) const = default;
+};
+
+// Gregorian calendar: 2000 and 2024 are leap years, 1900 and 2100 are not.
+bool Is_Leap_Year(int year);
+int Days_in_Month(int year, int month);
+
+// Brings an hour outside 0..23 back into range, moving the date by whole days
+// across month and year ends.
+void Date_Carry(ClockReading& r);
+
+// Home local time to UTC and back, with the whole offset GMT (hours, east
+// positive, fraction and sign included) plus one hour when T = 1.
+ClockReading Local_to_UTC(ClockReading local, double gmt, int t);
+ClockReading UTC_to_Local(ClockReading utc, double gmt, int t);
+
+// The computer clock as read, and turned into UTC or home local time by
+// ComputerTime ('U': the clock keeps UTC), GMT and T of the shared state.
+ClockReading Read_Computer_Clock();
+ClockReading Clock_UTC();
+ClockReading Clock_Home_Local();
+
+// Right ascension and declination (radians) of the fixed Source numbers 3..9
+// and 12..20; false for the Moon, the Sun and numbers without an entry.
+bool Fixed_Source_Position(int source, double& ra, double& dc);
+
+// Position of Source at the UTC moment for the home station (N1, E1) into
+// homeEL, homeAZ (radians). For the Moon also: MRA, MDC, MGH, DXEL, DXAZ for
+// the DX station (N2, E2), D1 the home echo Doppler and D2 the Doppler between
+// the stations (Hz at BAND), P1 the home parallactic angle and PO the offset
+// P1 - PO of the two stations (radians; display form by Polarisation_Display).
+void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ);

@@ -1,4 +1,0 @@
-// Placeholder until the sky table reader lands.
-#include "astro/sky.h"
-
-void Noise_Data() {}

@@ -1,0 +1,88 @@
+#include "astro/sky.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "astro/angles.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "core/real48.h"
+#include "core/state.h"
+
+namespace {
+
+constexpr int kBreakPoints = 50;
+constexpr size_t kRealBytes = 6;
+constexpr size_t kTableBytes = SkyTableValues * kRealBytes;
+
+[[noreturn]] void FatalMessage(std::string_view text) {
+  ClrScr();
+  GotoXY(1, 1);
+  Write(text);
+  Delay(3000);
+  EndProgram(0);
+}
+
+// The column text, 4 wide. The 50 MHz scaling can pass 9999 K near the
+// galactic centre; those read in thousands (" 21k") rather than lose a digit.
+std::string TemperatureText(double kt) {
+  if (kt >= 9999.5) return FmtReal(kt / 1000, 3, 0) + "k";
+  return FmtReal(kt, 4, 0);
+}
+
+}  // namespace
+
+bool Decode_Sky_Table(const uint8_t* bytes, size_t size) {
+  if (bytes == nullptr || size < kTableBytes) return false;
+  for (int j = 1; j <= kBreakPoints; ++j) {
+    const uint8_t* row = bytes + 3 * (j - 1) * kRealBytes;
+    state.H[j] = Real48Decode(row);
+    state.H1[j] = Real48Decode(row + kRealBytes);
+    state.H2[j] = Real48Decode(row + 2 * kRealBytes);
+  }
+  return true;
+}
+
+void Noise_Data() {
+  std::ifstream in("EME1.DAT", std::ios::binary);
+  if (!in) FatalMessage("File EME1.DAT not found on Disk !!");
+  std::vector<uint8_t> bytes(kTableBytes);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(kTableBytes));
+  const auto got = in.gcount() > 0 ? static_cast<size_t>(in.gcount()) : 0;
+  if (!Decode_Sky_Table(bytes.data(), got)) FatalMessage("File EME1.DAT is damaged !!");
+}
+
+void Sky_Noise_Routine1() {
+  auto& s = state;
+  const double x = s.MRA / s.TP * 24;
+  int i = kBreakPoints;
+  for (int k = 2; k <= kBreakPoints; ++k) {
+    if (s.H[k] > x) {
+      i = k;
+      break;
+    }
+  }
+  const auto& T = s.B > 2 ? s.H2 : s.H1;
+  // The step is not divided by the break-point spacing: the table keeps its
+  // break points one hour apart.
+  s.KT = std::trunc(T[i - 1] + (x - s.H[i - 1]) * (T[i] - T[i - 1]));
+  if (s.B == 1) s.KT = s.KT * 7.4;
+  s.SKT = TemperatureText(s.KT);
+}
+
+void Sky_Noise_Routine() {
+  Sky_Noise_Routine1();
+  auto& s = state;
+  double am = FNA(s.MAZ);
+  double as = FNA(s.SAZ);
+  // Azimuths on both sides of north.
+  if (am > 300 && as < 50) as = as + 360;
+  if (as > 300 && am < 50) am = am + 360;
+  const double daz = std::fabs(am - as);
+  const double del = std::fabs(FNA(s.MEL) - FNA(s.SEL));
+  if (daz > s.BW || del > s.BW) return;
+  s.SKT = (daz > 0.6 || del > 0.6) ? " Sun" : " Ecl";
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,8 +103,9 @@ TEST_F(SelvgreetTest, ScreensWaitWithoutTimeOut) {
 TEST_F(SelvgreetTest, LeavesTheWorkingFolderUntouched) {
   namespace fs = std::filesystem;
   const fs::path before = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("selvgreet-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-  fs::create_directories(dir);
+  std::string pattern = (fs::temp_directory_path() / "selvgreet-test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
   fs::current_path(dir);
   console.platform.Type("ab");
   const int code = RunSelvgreet(console.platform);

@@ -3,8 +3,6 @@
 #include "locations/locations.h"
 
 void DxDataFind() { NotYetAvailable("Call Sign Data"); }
-void GridSquareCalc() { NotYetAvailable("Grid Square entry"); }
-void ReadMembers() {}
 void PageSelect() { NotYetAvailable("ORVEK Data Base"); }
 void ChangeRecords() {}
 void AddRecords() {}

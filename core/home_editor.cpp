@@ -1,0 +1,227 @@
+#include "core/home_editor.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/settings_file.h"
+#include "core/station_setup.h"
+#include "core/state.h"
+
+namespace {
+
+const KeySetType kEnding{CarriageReturn, EscapeKey};
+
+// Edits `text` in its field; false when the user left with Escape.
+bool EditField(std::string& text, int x, int y, int length) {
+  InputString(text, x, y, length, Yellow, Black, kEnding);
+  return Key != EscapeKey;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A whole number as typed: digits only (blanks around them allowed).
+bool ParseWhole(const std::string& text, int& value) {
+  const std::string t = Trimmed(text);
+  if (t.empty() || t.size() > 4) return false;
+  for (char c : t)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  value = std::atoi(t.c_str());
+  return true;
+}
+
+// A decimal number as typed; text that is no number counts as 0.
+double ParseOffset(const std::string& text) {
+  const std::string t = Trimmed(text);
+  if (t.empty()) return 0;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return 0;
+  return v;
+}
+
+// Text fields take any text.
+bool TextField(PString<15>& target, int x, int y) {
+  std::string text = target.str();
+  if (!EditField(text, x, y, 15)) return false;
+  target = text;
+  return true;
+}
+bool CallField(PString<8>& target, int x, int y) {
+  std::string text = target.str();
+  if (!EditField(text, x, y, 8)) return false;
+  target = text;
+  return true;
+}
+
+// A whole number below `limit`, shown with `digits` digits. A refused value
+// rings the bell and the field is edited again from the old value.
+bool WholeField(Integer& target, int x, int y, int digits, int limit) {
+  for (;;) {
+    std::string text = FmtZero(target, digits);
+    if (!EditField(text, x, y, digits)) return false;
+    int value = 0;
+    if (ParseWhole(text, value) && value < limit) {
+      target = static_cast<Integer>(value);
+      XYstring(x, y, FmtZero(target, digits), Yellow, Black);
+      return true;
+    }
+    Beep();
+  }
+}
+
+bool OffsetField() {
+  constexpr int x = 50, y = 10, length = 5;
+  for (;;) {
+    std::string text = FmtReal(state.TempGMT, 0, 1);
+    if (!EditField(text, x, y, length)) return false;
+    const double value = ParseOffset(text);
+    if (value <= 23.5) {
+      state.GMT = state.TempGMT = value;
+      HorStr(x, y, length, Yellow, Black, ' ');
+      XYstring(x, y, FmtReal(value, 0, 1).substr(0, length), Yellow, Black);
+      return true;
+    }
+    Beep();
+  }
+}
+
+// One key: either of the two letters in either case, or Enter for the
+// current one; Escape leaves the editor; anything else rings the bell.
+bool LetterField(char& target, int x, int y, char first, char second) {
+  CursorBig();
+  for (;;) {
+    GotoXY(x, y);
+    char ch = ReadKey();
+    if (ch == 0) {
+      ReadKey();
+      Beep();
+      continue;
+    }
+    if (ch == 27) return false;
+    if (ch == 13) break;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (upper == first || upper == second) {
+      target = upper;
+      break;
+    }
+    Beep();
+  }
+  XYstring(x, y, std::string(1, target), Yellow, Black);
+  CursorSmall();
+  return true;
+}
+
+void DrawForm() {
+  SharedState& s = state;
+  TextColor(Yellow);
+  TextBackground(Black);
+  ClrScr();
+  SingleBox(18, 7, 60, 16, Yellow, Black);
+  XYstring(31, 8, " Edit Home Data", Green, Black);
+  XYstring(20, 10, "Call Sign", Green, Black);
+  XYstring(41, 10, "UTC Zone", Green, Black);
+  XYstring(20, 11, "Location", Green, Black);
+  XYstring(20, 12, "Latitude", Green, Black);
+  XYstring(20, 13, "Longitude", Green, Black);
+  for (int row : {12, 13}) {
+    XYstring(36, row, "deg", Green, Black);
+    XYstring(43, row, "min", Green, Black);
+    XYstring(50, row, "sec", Green, Black);
+  }
+  XYstring(56, 12, "N/S", Green, Black);
+  XYstring(56, 13, "E/W", Green, Black);
+
+  XYstring(32, 10, s.CALL, Yellow, Black);
+  XYstring(50, 10, FmtReal(s.GMT, 0, 1), Yellow, Black);
+  XYstring(32, 11, s.QTH, Yellow, Black);
+  XYstring(33, 12, FmtZero(s.LAD, 2), Yellow, Black);
+  XYstring(40, 12, FmtZero(s.LAM, 2), Yellow, Black);
+  XYstring(47, 12, FmtZero(s.Lase, 2), Yellow, Black);
+  XYstring(54, 12, std::string(1, s.LAS), Yellow, Black);
+  XYstring(32, 13, FmtZero(s.LOD, 3), Yellow, Black);
+  XYstring(40, 13, FmtZero(s.LOM, 2), Yellow, Black);
+  XYstring(47, 13, FmtZero(s.Lose, 2), Yellow, Black);
+  XYstring(54, 13, std::string(1, s.LOS), Yellow, Black);
+  XYstring(25, 15, "Complete each entry with a CR", White, Black);
+  CursorSmall();
+}
+
+// The fields in order; false as soon as one is left with Escape. Each
+// accepted value goes to the home station at once.
+bool EditAllFields() {
+  SharedState& s = state;
+  if (!CallField(s.TempCALL, 32, 10)) return false;
+  s.CALL = s.TempCALL;
+  if (!OffsetField()) return false;
+  if (!TextField(s.TempQTH, 32, 11)) return false;
+  s.QTH = s.TempQTH;
+  if (!WholeField(s.TempLAD, 33, 12, 2, 90)) return false;
+  s.LAD = s.TempLAD;
+  if (!WholeField(s.TempLAM, 40, 12, 2, 60)) return false;
+  s.LAM = s.TempLAM;
+  if (!WholeField(s.TempLase, 47, 12, 2, 60)) return false;
+  s.Lase = s.TempLase;
+  if (!LetterField(s.TempLAS, 54, 12, 'N', 'S')) return false;
+  s.LAS = s.TempLAS;
+  if (!WholeField(s.TempLOD, 32, 13, 3, 180)) return false;
+  s.LOD = s.TempLOD;
+  if (!WholeField(s.TempLOM, 40, 13, 2, 60)) return false;
+  s.LOM = s.TempLOM;
+  if (!WholeField(s.TempLose, 47, 13, 2, 60)) return false;
+  s.Lose = s.TempLose;
+  if (!LetterField(s.TempLOS, 54, 13, 'E', 'W')) return false;
+  s.LOS = s.TempLOS;
+  return true;
+}
+
+void AskSave() {
+  CursorOff();
+  HorStr(20, 15, 40, Yellow, Black, ' ');
+  XYstring(20, 15, " [Escape]", Yellow, Black);
+  XYstring(29, 15, " Menu     ", White, Black);
+  XYstring(39, 15, " [Y]", Yellow, Black);
+  XYstring(43, 15, " Save Home Data ", White, Black);
+  for (;;) {
+    const char ch = ReadKey();
+    if (ch == 0) {
+      ReadKey();
+      continue;
+    }
+    if (ch == 27) return;
+    if (ch == 'Y' || ch == 'y') {
+      HomeSave();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void HomeChange() {
+  SharedState& s = state;
+  s.TempCALL = s.CALL;
+  s.TempGMT = s.GMT;
+  s.TempQTH = s.QTH;
+  s.TempLAD = s.LAD, s.TempLAM = s.LAM, s.TempLase = s.Lase, s.TempLAS = s.LAS;
+  s.TempLOD = s.LOD, s.TempLOM = s.LOM, s.TempLose = s.Lose, s.TempLOS = s.LOS;
+
+  DrawForm();
+  if (EditAllFields()) AskSave();
+
+  // Whatever was accepted moves the home position of the next calculation.
+  HomePositionFromDms();
+  s.TempGMT = s.GMT;
+  TextColor(Yellow);
+  TextBackground(Black);
+  ClrScr();
+}

@@ -1,0 +1,84 @@
+#include "core/setup_boxes.h"
+
+#include <cmath>
+#include <string>
+
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+
+namespace {
+
+const std::string kDegree(1, static_cast<char>(248));
+
+void LightGreyFrame(int x1, int y1, int x2, int y2) {
+  TextColor(LightGray);
+  TextBackground(Black);
+  Box(2, x1, y1, x2, y2);
+  TextColor(Yellow);
+}
+
+// Reads a whole number into `value` at (x, y). Escape, or Enter with nothing
+// typed, keeps the old value; a new value below `minimum` is refused with the
+// bell and asked again (NumberCheck itself only knows the maximum).
+void WholeNumber(Integer& value, int x, int y, int figures, int minimum, double maximum,
+                 const std::string& pattern) {
+  for (;;) {
+    double number = value;
+    NumberCheck(number, value, maximum, x, y, figures, figures, 0, pattern);
+    const double whole = std::trunc(number);
+    if (whole == value) return;
+    if (whole >= minimum) {
+      value = static_cast<Integer>(whole);
+      return;
+    }
+    Beep();
+  }
+}
+
+}  // namespace
+
+void IntervalEntry() {
+  LightGreyFrame(4, 12, 33, 16);
+  XYstring(6, 13, "   Calculation Interval", Yellow, Black);
+  XYstring(6, 14, "Currently set to ", LightGreen, Black);
+  XYstring(23, 14, FmtInt(state.DT, 4), Yellow, Black);
+  XYstring(27, 14, " mins ", LightGreen, Black);
+  XYstring(6, 15, "  Change to    ", LightGreen, Black);
+  XYstring(21, 15, "  mins.", LightGreen, Black);
+  CursorSmall();
+  // The tables step by the interval; below one minute they would have no step.
+  WholeNumber(state.DT, 18, 15, 4, 1, 1440, "xxxx");
+}
+
+void BeamWidthEntry() {
+  LightGreyFrame(9, 12, 31, 16);
+  XYstring(10, 13, " Antennae Beam Width ", Yellow, Black);
+  XYstring(10, 14, "  Currently    ", LightGreen, Black);
+  const std::string shown = FmtReal(state.BW, 0, 1);
+  XYstring(25, 14, shown, Yellow, Black);
+  XYstring(25 + static_cast<int>(shown.size()), 14, kDegree + " ", LightGreen, Black);
+  XYstring(11, 15, " Change to        ", LightGreen, Black);
+  XYstring(28, 15, kDegree + " ", LightGreen, Black);
+  CursorSmall();
+  double bw = state.BW;
+  NumberCheck(bw, state.BW, 99.9, 25, 15, 4, 1, 1, "xx.x");
+  state.BW = bw;
+}
+
+void UserPrinterLayoutBox() {
+  LightGreyFrame(9, 12, 31, 17);
+  XYstring(10, 13, " Define User Printer ", Yellow, Black);
+  XYstring(10, 14, "  Top    Margin  ", LightGreen, Black);
+  XYstring(27, 14, FmtInt(state.TopMargin, 2), Yellow, Black);
+  XYstring(10, 15, "  Bottom Margin  ", LightGreen, Black);
+  XYstring(27, 15, FmtInt(state.BottomMargin, 2), Yellow, Black);
+  XYstring(10, 16, "  Page   Length  ", LightGreen, Black);
+  XYstring(27, 16, FmtInt(state.PageLength, 2), Yellow, Black);
+  CursorSmall();
+  WholeNumber(state.TopMargin, 27, 14, 2, 0, 99, "xx");
+  WholeNumber(state.BottomMargin, 27, 15, 2, 0, 99, "xx");
+  WholeNumber(state.PageLength, 27, 16, 2, 1, 99, "xx");
+}

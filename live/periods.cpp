@@ -1,0 +1,52 @@
+#include "live/periods.h"
+
+namespace {
+// Seconds into the cycle and the cycle's two halves.
+struct Cycle {
+  int length;       // seconds
+  int secondStart;  // seconds into the cycle where the second period starts
+};
+
+Cycle CycleOf(int period) {
+  switch (period) {
+    case 0: return {30 * 2, 30};
+    case 2: return {240, 120};
+    case 3: return {300, 150};
+    default: return {120, 60};
+  }
+}
+
+int IntoCycle(const Cycle& c, int minute, int second) { return (minute * 60 + second) % c.length; }
+}  // namespace
+
+int PeriodPhase(int period, int minute, int second) {
+  const Cycle c = CycleOf(period);
+  return IntoCycle(c, minute, second) < c.secondStart ? 1 : 2;
+}
+
+int PeriodStart(int period, int minute, int second) {
+  const Cycle c = CycleOf(period);
+  const int t = IntoCycle(c, minute, second);
+  if (t == 0) return 1;
+  if (t == c.secondStart) return 2;
+  return 0;
+}
+
+std::string_view PeriodText(int period) {
+  switch (period) {
+    case 0: return "30 Second Sequence  ";
+    case 1: return "1 Minute Sequence   ";
+    case 2: return "2 Minute Sequence   ";
+    case 3: return "2\xAB Minute Sequence  ";
+    default: return {};
+  }
+}
+
+Announcement Announce(int tx, int sequence) {
+  const bool transmitting = (tx == 1) == (sequence == 1);
+  const std::string_view name = sequence == 1 ? "1st Period" : "2nd Period";
+  if (transmitting) return {LightRed, "Transmit  ", name, 800, 2};
+  return {LightCyan, "Receive   ", name, 400, 1};
+}
+
+Color ClockColour(int sequence) { return sequence == 2 ? LightRed : LightCyan; }

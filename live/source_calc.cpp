@@ -1,0 +1,139 @@
+// The current source positions, and the choice of the live target.
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/moment.h"
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "live/cells.h"
+#include "live/live.h"
+#include "live/shifted_moment.h"
+#include "live/source_table.h"
+
+namespace {
+constexpr int kLastSource = 20;
+
+void DrawSourceScreen() {
+  TextColor(Yellow);
+  TextBackground(Black);
+  ClrScr();
+  Box(2, 12, 1, 70, 25);
+  WriteAt(32, 1, " AVAILABLE SOURCES ", White);
+  WriteAt(38, 23, " Adjust Time with  [\xF1 space] ", DarkGray);
+  WriteAt(14, 24, " [Esc] ", White);
+  WriteAt(21, 24, "Return to Menu ", Yellow);
+  state.SFlag = 0;
+  WriteAt(54, 2, state.AntennaeMount == 1 ? "Az      El" : "GHA     DEC", Yellow);
+  for (const SourceEntry& e : SourceList()) {
+    WriteAt(15, e.row, e.label, White);
+    WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.colour);
+  }
+}
+
+// "005.07": always three whole digits.
+std::string AzimuthText(double az) {
+  std::string prefix;
+  if (az < 10) prefix = "00";
+  else if (az < 100) prefix = "0";
+  return prefix + FmtReal(az, 3, 2);
+}
+
+// "-05.30", "-12.30", "05.10", "45.10".
+std::string ElevationText(double el) {
+  std::string prefix;
+  if (el > -10 && el < 0) prefix = "-0";
+  else if (el <= -10) prefix = "-";
+  else if (el > 0 && el < 10) prefix = "0";
+  return prefix + FmtReal(std::fabs(el), 3, 2);
+}
+
+void ShowTimeLine(const ShownMoment& m) {
+  const int colour = m.adjusted ? LightRed : White;
+  WriteAt(35, 24, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
+  WriteAt(47, 24,
+          " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
+              " ",
+          colour);
+  WriteAt(61, 24, HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", Yellow);
+}
+}  // namespace
+
+void SourceCalc() {
+  const double savedN1 = state.N1, savedE1 = state.E1;
+  DrawSourceScreen();
+  if (state.Source < 1 || state.Source > kLastSource) state.Source = 1;
+  // Elevation of each source at its previous refresh; none yet on entry.
+  std::array<std::optional<double>, kLastSource + 1> previous{};
+  ShownMoment moment;
+  bool readClock = true;
+  for (;;) {
+    if (readClock && !moment.adjusted) moment = ClockMoment();
+    readClock = false;
+
+    if (KeyPressed()) {
+      char ch = 0;
+      bool fk = false;
+      KeyType k = NullKey;
+      InKey(ch, fk, k);
+      Key = k;
+      if (k == EscapeKey) {
+        state.Source = 1;
+        state.SourceName = "Moon";
+        break;
+      }
+      if (const SourceEntry* e = SourceByKey(k)) {
+        state.Source = static_cast<int16_t>(e->source);
+        state.SourceName = e->name;
+        break;
+      }
+      if (k == SpaceKey) {
+        moment.adjusted = false;
+        readClock = true;
+        continue;
+      }
+      if (const int minutes = ShiftMinutes(k); minutes != 0) {
+        ShiftMoment(moment, minutes);
+        moment.adjusted = true;
+      }
+    }
+
+    Moment_Calculation(moment.utc, state.MEL, state.MAZ);
+    if (state.AntennaeMount == 1) {
+      state.EL0 = FNA(state.MEL);
+      state.AZ0 = FNA(state.MAZ);
+    } else {
+      state.MDC = state.DC;
+      state.MGH = state.GH;
+      state.EL0 = FNA(state.MDC);
+      state.AZ0 = FNA(state.MGH);
+    }
+    const double e = FNA(state.MEL);
+
+    ShowTimeLine(moment);
+    if (const SourceEntry* entry = SourceByNumber(state.Source)) {
+      const std::string numbers =
+          AzimuthText(state.AZ0) + (state.EL0 > 0 ? "   " : "  ") + ElevationText(state.EL0);
+      std::string field = numbers;
+      if (field.size() < 14) field.resize(14, ' ');
+      WriteAt(52, entry->row, field, entry->colour);
+      std::optional<double>& before = previous[static_cast<size_t>(state.Source)];
+      if (before && *before < e) WriteAt(52 + static_cast<int>(field.size()), entry->row, " \x18");
+      if (before && *before > e) WriteAt(52 + static_cast<int>(field.size()), entry->row, " \x19");
+      before = e;
+    }
+
+    if (++state.Source > kLastSource) {
+      state.Source = 1;
+      readClock = true;
+    }
+  }
+  state.N1 = savedN1;
+  state.E1 = savedE1;
+}

@@ -1,0 +1,194 @@
+// The world spatial offsets: the Moon for 46 reference locations and the
+// polarisation offset between the home station and each.
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/moment.h"
+#include "astro/polarisation.h"
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "live/cells.h"
+#include "live/live.h"
+#include "live/qth_convert.h"
+#include "live/shifted_moment.h"
+#include "live/world_locations.h"
+
+namespace {
+constexpr int kHome = 1;
+constexpr int kLast = 47;
+
+void DrawSpatialScreen() {
+  TextColor(DarkGray);
+  TextBackground(Black);
+  ClrScr();
+  Box(1, 1, 1, 79, 25);
+  WriteAt(2, 1, " SPATIAL OFF-SET ", White);
+  state.SFlag = 0;
+  WriteAt(20, 1, " Az ", LightGray);
+  WriteAt(28, 1, " El ", LightGray);
+  WriteAt(33, 1, " Spat ", LightGray);
+  WriteAt(59, 1, " Az ", LightGray);
+  WriteAt(69, 1, " El ", LightGray);
+  WriteAt(74, 1, " Spat", LightGray);
+  WriteAt(2, 25, " Home QTH ", White);
+  WriteAt(72, 25, " [Esc] ", LightGray);
+  for (const WorldLocation& w : WorldLocations())
+    WriteAt(WorldLocationColumn(w.number), WorldLocationRow(w.number), w.text, w.colour);
+}
+
+// Right-aligned in six characters.
+std::string Azimuth6(double a) {
+  std::string s = FmtReal(a, 3, 2);
+  if (a < 10) s = "  " + s;
+  else if (a < 100) s = " " + s;
+  return s;
+}
+
+std::string LocationEntry(double az, double el, double po) {
+  std::string b = FmtReal(el, 6, 2);
+  if (el < 0) b = " " + b;
+  if (el == 0) b = ("  " + b).substr(0, 7);
+  const std::string separator = el > 0 ? "   " : "  ";
+  const std::string offset = el > 0 ? FmtReal(po, 3, 0) : "---";
+  return Azimuth6(az) + separator + b + "  " + offset;
+}
+
+void ShowTimeLines(const ShownMoment& m) {
+  const int colour = m.adjusted ? LightRed : White;
+  WriteAt(40, 25, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
+  WriteAt(56, 25,
+          " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
+              " ",
+          colour);
+  WriteAt(40, 1, " LOCAL " + HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", White);
+}
+
+// The home degree fields borrowed as the input of QTHConvert.
+struct HomeFields {
+  int16_t LAD, LAM, Lase;
+  char LAS;
+  int16_t LOD, LOM, Lose;
+  char LOS;
+};
+
+void SetHomeFields(const WorldLocation& w) {
+  state.LAD = static_cast<int16_t>(w.latDeg);
+  state.LAM = static_cast<int16_t>(w.latMin);
+  state.Lase = static_cast<int16_t>(w.latSec);
+  state.LAS = w.latHemisphere;
+  state.LOD = static_cast<int16_t>(w.lonDeg);
+  state.LOM = static_cast<int16_t>(w.lonMin);
+  state.Lose = static_cast<int16_t>(w.lonSec);
+  state.LOS = w.lonHemisphere;
+}
+
+void SaveHome() {
+  state.TempLAD = state.LAD;
+  state.TempLAM = state.LAM;
+  state.TempLase = state.Lase;
+  state.TempLAS = state.LAS;
+  state.TempLOD = state.LOD;
+  state.TempLOM = state.LOM;
+  state.TempLose = state.Lose;
+  state.TempLOS = state.LOS;
+  state.TempCALL = state.CALL;
+  state.TempQTH = state.QTH;
+  state.TempGMT = state.GMT;
+}
+
+void RestoreHome() {
+  state.LAD = state.TempLAD;
+  state.LAM = state.TempLAM;
+  state.Lase = state.TempLase;
+  state.LAS = state.TempLAS;
+  state.LOD = state.TempLOD;
+  state.LOM = state.TempLOM;
+  state.Lose = state.TempLose;
+  state.LOS = state.TempLOS;
+  state.CALL = state.TempCALL;
+  state.QTH = state.TempQTH;
+  state.GMT = state.TempGMT;
+}
+}  // namespace
+
+void SpatialCalc() {
+  SaveHome();
+  const double savedN1 = state.N1, savedE1 = state.E1, savedN2 = state.N2, savedE2 = state.E2;
+  const int16_t savedSource = state.Source;
+  DrawSpatialScreen();
+  int k = savedSource >= kHome && savedSource <= kLast ? savedSource : kHome;
+  ShownMoment moment;
+  bool readClock = true;
+  for (;;) {
+    if (readClock && !moment.adjusted) moment = ClockMoment();
+    readClock = false;
+
+    if (KeyPressed()) {
+      char ch = 0;
+      bool fk = false;
+      KeyType key = NullKey;
+      InKey(ch, fk, key);
+      Key = key;
+      if (key == EscapeKey) break;
+      if (key == SpaceKey) {
+        moment.adjusted = false;
+        readClock = true;
+        continue;
+      }
+      if (const int minutes = ShiftMinutes(key); minutes != 0) {
+        ShiftMoment(moment, minutes);
+        moment.adjusted = true;
+      }
+    }
+
+    // Every entry computes the Moon for the moment itself, so a cycle that
+    // starts past entry 1 shows no position left from an earlier target.
+    state.Source = static_cast<int16_t>(k);
+    if (k > kHome) {
+      SetHomeFields(WorldLocations()[static_cast<size_t>(k - 2)]);
+      QTHConvert();
+    }
+    const int16_t cycleSource = state.Source;
+    state.Source = 1;
+    Moment_Calculation(moment.utc, state.MEL, state.MAZ);
+    state.Source = cycleSource;
+    if (state.AntennaeMount == 1) {
+      state.EL0 = FNA(state.MEL);
+      state.AZ0 = FNA(state.MAZ);
+    } else {
+      state.MDC = state.DC;
+      state.MGH = state.GH;
+      state.EL0 = FNA(state.MDC);
+      state.AZ0 = FNA(state.MGH);
+    }
+
+    ShowTimeLines(moment);
+    if (k == kHome) {
+      WriteAt(17, 25, " " + Azimuth6(state.AZ0) + "   " + FmtReal(state.EL0, 6, 2) + " ", White);
+    } else {
+      const WorldLocation& w = WorldLocations()[static_cast<size_t>(k - 2)];
+      const double dxel = FNA(state.DXEL);
+      WriteAt(k % 2 == 0 ? 18 : 58, WorldLocationRow(k),
+              LocationEntry(FNA(state.DXAZ), dxel, Polarisation_Display(state.PO)), w.colour);
+    }
+
+    ++k;
+    if (k == kLast) readClock = true;
+    if (k > kLast) {
+      k = kHome;
+      readClock = true;
+    }
+  }
+  state.Source = 1;
+  state.SourceName = "Moon";
+  state.N1 = savedN1;
+  state.E1 = savedE1;
+  state.N2 = savedN2;
+  state.E2 = savedE2;
+  RestoreHome();
+}

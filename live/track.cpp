@@ -1,0 +1,174 @@
+// The real-time track: the loop that follows the clock until Escape.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "live/cells.h"
+#include "live/large_digits.h"
+#include "live/live.h"
+#include "live/number_line.h"
+#include "live/periods.h"
+#include "live/track_screen.h"
+
+namespace {
+// Seconds of the minute at which the position is calculated again.
+bool IsCalculationSecond(int s) {
+  static constexpr int kSeconds[] = {1, 5, 10, 15, 20, 25, 31, 35, 40, 45, 50, 55};
+  for (int c : kSeconds) {
+    if (c == s) return true;
+  }
+  return false;
+}
+
+std::string TwoDigits(int v) { return FmtZero(v, 2); }
+
+void DrawLargeNumber(int x, int v) {
+  const int tens = v / 10;
+  state.XC = static_cast<int16_t>(x);
+  state.YC = 4;
+  state.Position = static_cast<int16_t>(tens);
+  Search();
+  state.XC = static_cast<int16_t>(x + 7);
+  state.Position = static_cast<int16_t>(std::abs(10 * tens - v));
+  Search();
+}
+
+void DrawLargeClock(const ClockReading& utc, int colour) {
+  TextColor(colour);
+  WriteAt(47, 6, "\xDF");
+  WriteAt(47, 7, "\xDC");
+  DrawLargeNumber(18, utc.hour);
+  DrawLargeNumber(33, utc.minute);
+  DrawLargeNumber(50, utc.second);
+}
+
+// Announces a period when one starts in this second, or when the clock has
+// moved into the other period without passing its first second (a slow pass
+// or a clock set back or forward): the period in force always follows from
+// the time. Returns the colour of the large clock for this pass.
+int PeriodStep(TrackLocals& locals, const ClockReading& utc, int colour) {
+  const int phase = PeriodPhase(state.Period, utc.minute, utc.second);
+  const bool starts = PeriodStart(state.Period, utc.minute, utc.second) != 0;
+  const bool crossed = locals.lastPhase != 0 && phase != locals.lastPhase;
+  locals.lastPhase = phase;
+  if (!starts && !crossed) return colour;
+  state.Sequence = static_cast<int16_t>(phase);
+  const Announcement a = Announce(state.Tx, state.Sequence);
+  if (state.Cal != 1) MoonName();
+  state.Cal = 1;
+  WriteAt(19, 10, a.word, a.colour);
+  WriteAt(32, 10, TrackPeriodText(), a.colour);
+  WriteAt(52, 10, a.name, a.colour);
+  if (state.SoundKey == 1) {
+    Sound(a.hz);
+    Delay(200);
+    NoSound();
+  }
+  state.Sequence = static_cast<int16_t>(a.sequenceAfter);
+  return a.colour;
+}
+
+void DrawLocalClock() {
+  const ClockReading local = LiveLocalNow();
+  if (state.InvalidHMTime) return;
+  WriteAt(30, 24,
+          TwoDigits(local.hour) + TwoDigits(local.minute) + ":" + TwoDigits(local.second) + " Local " +
+              state.TIME.str(),
+          Yellow);
+  // The field is cleared around the date, so a shorter date leaves nothing
+  // of a longer one behind.
+  const std::string date = DateLine(local);
+  std::string field(36, ' ');
+  const int from = 22;
+  field.replace(static_cast<size_t>(CentreColumn(static_cast<int>(date.size())) - from), date.size(), date);
+  WriteAt(from, 23, field, Green);
+}
+
+void PulsesPerDegreeEntry(TrackLocals& locals) {
+  WriteAt(1, 1, std::string(18, ' '));
+  WriteAt(1, 2, std::string(18, ' '));
+  WriteAt(1, 1, "Pulses/Degree ? ");
+  double value = state.PulsesPerDegree;
+  if (ReadNumberLine(value, 10) && value > 0 && value < 1000) {
+    state.PulsesPerDegree = value;
+  } else {
+    Beep();
+  }
+  CursorOff();
+  WriteAt(1, 1, std::string(20, ' '));
+  state.SFlag = 0;  // show the new count at once
+  locals.calculated = false;
+}
+
+// One key of the loop; false when the user leaves.
+bool HandleKey(TrackLocals& locals) {
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;  // a key the decoder does not know must not repeat the last one
+  InKey(ch, fk, k);
+  Key = k;
+  switch (k) {
+    case EscapeKey:
+      return false;
+    case F2:
+      SourceCalc();
+      BuildTrackScreen(locals);
+      break;
+    case F3:
+      if (state.Source == 1) TrackDxSelect(locals);
+      break;
+    case F4:
+      SpatialCalc();
+      BuildTrackScreen(locals);
+      break;
+    case F10:
+      if (state.AntennaeMount == 3) PulsesPerDegreeEntry(locals);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+}  // namespace
+
+void Track() {
+  TrackLocals locals;
+  BuildTrackScreen(locals);
+  for (;;) {
+    if (KeyPressed() && !HandleKey(locals)) return;
+    const ClockReading utc = LiveUtcNow();
+    // A clock set back or forward calculates at once, so nothing shown
+    // belongs to the old time for longer than one pass.
+    const int64_t seconds = ReadingSeconds(utc);
+    if (locals.havePrevious && (seconds < locals.previousSeconds || seconds > locals.previousSeconds + 2))
+      state.SFlag = 0;
+    locals.havePrevious = true;
+    locals.previousSeconds = seconds;
+
+    int colour = White;
+    if (state.Cal == 1 && state.Source == 1) colour = ClockColour(state.Sequence);
+    if (state.Source <= 1) colour = PeriodStep(locals, utc, colour);
+    DrawLargeClock(utc, colour);
+    DrawLocalClock();
+
+    bool calculate = false;
+    if (state.SFlag == 0) {
+      state.SFlag = 1;
+      calculate = true;
+    } else if (IsCalculationSecond(utc.second)) {
+      // Every pass in such a second would give the same numbers again.
+      calculate = !(locals.calculated && locals.lastCalculated == utc);
+    }
+    if (calculate) {
+      ShowTrackCalculation(locals, utc);
+      locals.calculated = true;
+      locals.lastCalculated = utc;
+    }
+  }
+}

@@ -1,0 +1,124 @@
+// The F3 box of the track screen: how the DX station is to be chosen.
+#include <string_view>
+
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "live/cells.h"
+#include "live/track_screen.h"
+#include "locations/locations.h"
+
+namespace {
+struct Step {
+  std::string_view line7;
+  int colour7;
+  std::string_view line8;
+  int colour8;
+};
+
+constexpr Step kSteps[4] = {
+    {" Call Sign  ", LightRed, " Data Base  ", Yellow},
+    {"  Country   ", LightRed, " Data Base  ", Yellow},
+    {"  Input a   ", Yellow, "Grid Square ", LightRed},
+    {"  Display   ", LightCyan, " Call Info  ", LightCyan},
+};
+
+void ShowStep(int step) {
+  WriteAt(2, 7, kSteps[step].line7, kSteps[step].colour7);
+  WriteAt(2, 8, kSteps[step].line8, kSteps[step].colour8);
+}
+
+// The found grid square becomes the DX position.
+void ConvertFoundGrid() {
+  state.ChoiceQTH = 2;
+  state.EditSelect = 2;
+  state.GridSquare = 1;
+  state.TrakDXSelect = 1;
+  GridSquareCalc();
+  CursorOff();
+}
+
+void RedrawDx(TrackLocals& locals) {
+  DrawDxBox();
+  DrawDxLineFrame();
+  locals.noCommonWindow = false;
+  state.SFlag = 0;  // the new station's values at once
+}
+}  // namespace
+
+void TrackDxSelect(TrackLocals& locals) {
+  SingleBox(1, 6, 14, 10, Green, Black);
+  WriteAt(2, 9, "[Space / CR]", White);
+  int step = 0;
+  ShowStep(step);
+  state.CallDetails = false;
+  for (;;) {
+    char ch = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(ch, fk, k);
+    Key = k;
+    if (k == SpaceKey) {
+      step = (step + 1) % 4;
+      ShowStep(step);
+      if (step == 3) state.CallDetails = true;
+      continue;
+    }
+    if (k == EscapeKey) {
+      state.CallDetails = false;
+      BuildTrackScreen(locals);
+      return;
+    }
+    if (k != CarriageReturn) continue;
+    switch (step) {
+      case 1:
+        state.ChoiceQTH = 2;
+        ReadMembers();
+        state.DXSelected = 1;
+        do {
+          state.ExitOut = 0;
+          PageSelect();
+        } while (state.ExitOut == 1);
+        BuildTrackScreen(locals);
+        return;
+      case 2:
+        state.LocationSelected = false;
+        state.CallDetails = false;
+        state.ChoiceQTH = 2;
+        state.EditSelect = 2;
+        state.GridSquare = 1;
+        state.TrakDXSelect = 1;
+        GridSquareCalc();
+        state.LocationSelected = true;
+        CursorOff();
+        state.DataCallSign = " Grid";
+        state.GridLabel = state.DXCALL;
+        state.TrakDXSelect = 3;
+        state.EditSelect = 0;
+        RedrawDx(locals);
+        return;
+      default:
+        state.LocationSelected = false;
+        if (step == 0) state.CallDetails = false;
+        state.TrackFlag = 0;
+        DxDataFind();
+        if (!state.LocationSelected) {
+          BuildTrackScreen(locals);
+          return;
+        }
+        ConvertFoundGrid();
+        state.GridLabel = state.DXCALL;
+        state.TrakDXSelect = 3;
+        state.EditSelect = 0;
+        if (state.CallDetails) {
+          state.CallDetails = false;
+          BuildTrackScreen(locals);
+        } else {
+          RedrawDx(locals);
+        }
+        return;
+    }
+  }
+}

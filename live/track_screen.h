@@ -1,0 +1,43 @@
+#pragma once
+// Pieces of the real-time track screen shared by its loop, its display step
+// and its DX choice.
+#include <string>
+#include <string_view>
+
+#include "live/live_clock.h"
+
+// Locals of one run of Track that outlive a single pass.
+struct TrackLocals {
+  bool noCommonWindow = false;
+  int lastPhase = 0;  // period of the previous pass; 0 right after a build
+  bool calculated = false;
+  ClockReading lastCalculated{};
+  bool havePrevious = false;
+  int64_t previousSeconds = 0;  // UTC of the previous pass
+};
+
+// Builds the whole screen: state reset, fixed texts, target box, DX box.
+void BuildTrackScreen(TrackLocals& locals);
+
+// The DX box (1,6 to 14,10) and the DX line frame (row 11 to 13).
+void DrawDxBox();
+void DrawDxLineFrame();
+
+// Display after a calculation for the UTC reading.
+void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc);
+
+// The F3 choice of the DX station; rebuilds or redraws as it needs.
+void TrackDxSelect(TrackLocals& locals);
+
+// "day month year" of a reading, with MonthString set through ScreenDate.
+std::string DateLine(const ClockReading& c);
+
+// Column where a text of width w starts when centred on the screen.
+int CentreColumn(int w);
+
+// The text of the period announcements ("1 Minute Sequence   " ...).
+std::string_view TrackPeriodText();
+
+// Number of moment calculations since the program started (for the
+// benchmark of the track loop).
+long long TrackMomentCount();

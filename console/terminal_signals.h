@@ -1,0 +1,18 @@
+#pragma once
+// Puts the terminal back however the program ends: on SIGINT, SIGTERM and
+// SIGHUP (then exit status 0) and after a crash signal (then the signal is
+// raised again, so the crash still shows). Also turns SIGWINCH into a byte
+// on a pipe that the key wait can poll.
+#include <string_view>
+#include <termios.h>
+
+namespace terminal_signals {
+// restore: the bytes that put the terminal's screen back; saved: its modes
+// before the program changed them. Both are written to / set on fd.
+void Install(int fd, const termios& saved, std::string_view restore);
+void Uninstall();
+// Read end of the resize pipe, or -1 when not installed.
+int ResizeFd();
+// Empties the resize pipe; true when a resize came since the last call.
+bool TakeResize();
+}  // namespace terminal_signals

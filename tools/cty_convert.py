@@ -84,6 +84,7 @@ CALL_AREAS = {
         ("VO1", "Newfoundland", "St. John's", 47.56, -52.71, -3.5),
         ("VO2", "Labrador", "Goose Bay", 53.30, -60.33, -4),
         ("VY1", "Yukon", "Whitehorse", 60.72, -135.06, -7),
+        ("VY2", "Prince Edward I", "Charlottetown", 46.24, -63.13, -4),
     ],
     "VK": [
         ("VK1", "Aust. Capital", "Canberra", -35.28, 149.13, 10),
@@ -114,7 +115,6 @@ CALL_AREAS = {
         ("UA6", "South Russia", "Rostov-on-Don", 47.24, 39.71, 3),
     ],
     "UA9": [
-        ("UA9", "Ural/W.Siberia", "Yekaterinburg", 56.84, 60.61, 5),
         ("UA0", "Far East Russia", "Vladivostok", 43.12, 131.89, 10),
     ],
     "PY": [
@@ -214,7 +214,8 @@ def main(path):
 # (JA), European and Asiatic Russia (UA, UA9), Brazil (PY), New Zealand (ZL),
 # China (BY) and South Africa (ZS) - follow its call areas, placed at the
 # area's main city (named in the comment) with that city's standard UTC
-# offset, so that the main part holds exactly {MAIN_ENTRIES} entries.
+# offset (UA9, the entity's own prefix, is not repeated as an area), so that
+# the main part holds exactly {MAIN_ENTRIES} entries.
 """
     sys.stdout.write(header + "\n".join(out) + "\n")
 

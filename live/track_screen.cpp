@@ -267,6 +267,10 @@ void BuildTrackScreen(TrackLocals& locals) {
 void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc) {
   ++momentCount;
   Moment_Calculation(utc, state.HMEL, state.HMAZ);
+  ShowTargetPosition(locals, utc);
+}
+
+void ShowTargetPosition(TrackLocals& locals, const ClockReading& utc) {
   TextColor(Yellow);
   MountNumbers();
   AngleNames();

@@ -23,8 +23,12 @@ void BuildTrackScreen(TrackLocals& locals);
 void DrawDxBox();
 void DrawDxLineFrame();
 
-// Display after a calculation for the UTC reading.
+// The moment calculation for the UTC reading and its display.
 void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc);
+// The display alone, from the results the calculation left in the shared
+// state: the two numbers by mount, the large digits, the date, the Dopplers
+// and the DX line.
+void ShowTargetPosition(TrackLocals& locals, const ClockReading& utc);
 
 // The F3 choice of the DX station; rebuilds or redraws as it needs.
 void TrackDxSelect(TrackLocals& locals);

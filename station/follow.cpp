@@ -1,0 +1,93 @@
+#include "station/follow.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr int64_t kMinInterval = 1000000;  // one second of the program's clock
+
+double AzimuthDifference(double a, double b) {
+  double d = std::fmod(std::fabs(a - b), 360.0);
+  return d > 180 ? 360 - d : d;
+}
+}  // namespace
+
+double FoldAzimuth(double az, AzimuthRange range) {
+  double a = std::fmod(az, 360.0);
+  if (a < 0) a += 360;
+  if (range == AzimuthRange::FromMinus180To180 && a > 180) a -= 360;
+  return a;
+}
+
+std::optional<Pointing> RotatorFollower::Next(const StationConfig& cfg, const TrackSnapshot& now) const {
+  if (cfg.rotatorOnlyInReceive && !now.receiving) return std::nullopt;
+  const Pointing want{FoldAzimuth(now.az, cfg.azRange), std::max(now.el, cfg.rotatorMinEl)};
+  if (last_) {
+    if (now.clockMicros - lastAt_ < kMinInterval && now.clockMicros >= lastAt_) return std::nullopt;
+    const bool moved = AzimuthDifference(want.az, last_->az) > cfg.rotatorTolerance ||
+                       std::fabs(want.el - last_->el) > cfg.rotatorTolerance;
+    if (!moved) return std::nullopt;
+  }
+  return want;
+}
+
+void RotatorFollower::Sent(const Pointing& p, int64_t clockMicros) {
+  last_ = p;
+  lastAt_ = clockMicros;
+}
+
+RigTuning TuneRig(const StationConfig& cfg, const TrackSnapshot& now) {
+  const double f = cfg.rigFrequency;
+  double rx = f, tx = f;
+  if (now.moon) {
+    switch (cfg.doppler) {
+      case DopplerMode::Off:
+        break;
+      case DopplerMode::OwnEcho:  // hear one's own echoes
+        rx = f + now.ownDoppler;
+        break;
+      case DopplerMode::Dx:  // hear the DX station transmitting on the sked frequency
+        if (now.haveDx) rx = f + now.dxDoppler;
+        break;
+      case DopplerMode::Full:  // both ends on the sked frequency at the Moon
+        rx = f + now.ownDoppler / 2;
+        tx = f - now.ownDoppler / 2;
+        break;
+    }
+  }
+  return {std::llround(rx), std::llround(tx), cfg.doppler != DopplerMode::Off};
+}
+
+std::vector<std::string> RigFollower::Next(const StationConfig& cfg, const TrackSnapshot& now) const {
+  std::vector<std::string> out;
+  const RigTuning t = TuneRig(cfg, now);
+  if (t.split && !splitSet_) out.push_back("S 1 VFOB");
+  const bool rxStale = !lastRx_ || (std::llabs(t.rx - *lastRx_) >= 1 &&
+                                    (now.clockMicros - lastRxAt_ >= kMinInterval || now.clockMicros < lastRxAt_));
+  if (rxStale) out.push_back("F " + std::to_string(t.rx));
+  // The transmit frequency moves only as a transmit period starts (and once
+  // at the beginning), never in the middle of one.
+  const bool due = txDue_ || (now.transmitting && !wasTransmitting_);
+  if (t.split && due && (!lastTx_ || *lastTx_ != t.tx)) out.push_back("I " + std::to_string(t.tx));
+  return out;
+}
+
+void RigFollower::Sent(const std::string& command, const TrackSnapshot& now) {
+  if (command.rfind("S ", 0) == 0) {
+    splitSet_ = true;
+  } else if (command.rfind("F ", 0) == 0) {
+    lastRx_ = std::stoll(command.substr(2));
+    lastRxAt_ = now.clockMicros;
+  } else if (command.rfind("I ", 0) == 0) {
+    lastTx_ = std::stoll(command.substr(2));
+    txDue_ = false;
+  }
+}
+
+void RigFollower::Observe(const StationConfig& cfg, const TrackSnapshot& now) {
+  if (now.transmitting && !wasTransmitting_) txDue_ = true;
+  if (txDue_ && lastTx_ && *lastTx_ == TuneRig(cfg, now).tx) txDue_ = false;
+  wasTransmitting_ = now.transmitting;
+}
+
+void RigFollower::Forget() { *this = RigFollower{}; }

@@ -1,0 +1,64 @@
+#pragma once
+// One line-based conversation with a hamlib network daemon (rotctld or
+// rigctld) over TCP: one command at a time, and never blocking the caller,
+// so that a slow or dead daemon cannot stall a live screen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "station/endpoint.h"
+
+struct LinkTiming {
+  int connectTimeoutMs = 300;
+  int replyTimeoutMs = 500;
+  int backoffFirstMs = 1000;  // wait after a failure, doubled each time
+  int backoffMaxMs = 30000;
+};
+
+struct LinkReply {
+  std::string command;
+  std::vector<std::string> lines;  // the answer lines (without "RPRT 0")
+  bool ok = false;
+  std::string error;  // "no answer", "refused", "closed", "garbage", "RPRT -n"
+};
+
+class HamlibLink {
+ public:
+  explicit HamlibLink(Endpoint endpoint, LinkTiming timing = {});
+  ~HamlibLink();
+  HamlibLink(const HamlibLink&) = delete;
+  HamlibLink& operator=(const HamlibLink&) = delete;
+
+  // Starts a command (without its line end) whose answer has `answerLines`
+  // lines (0: only "RPRT n"). False while busy or backing off after a failure.
+  bool Send(const std::string& command, int answerLines);
+  // Moves the conversation on without waiting; returns the outcome of the
+  // command in flight once it is known.
+  std::optional<LinkReply> Poll();
+  bool Ready() const;  // a command can be sent now
+  bool Busy() const { return inFlight_; }
+
+ private:
+  enum class Conn { Closed, Connecting, Open };
+  bool StartConnect();
+  LinkReply Fail(const std::string& why);
+  std::optional<LinkReply> ParseAnswer();
+  void Close();
+
+  Endpoint endpoint_;
+  LinkTiming timing_;
+  Conn conn_ = Conn::Closed;
+  int fd_ = -1;
+  bool inFlight_ = false;
+  std::string command_;
+  int answerLines_ = 0;
+  std::string out_;  // bytes still to send
+  std::string in_;   // bytes received, not yet parsed
+  int64_t deadline_ = 0;
+  int64_t retryAt_ = 0;
+  int backoffMs_ = 0;
+};
+
+// Milliseconds of a steady clock.
+int64_t SteadyMillis();

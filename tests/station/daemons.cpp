@@ -1,0 +1,141 @@
+#include "daemons.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace {
+int ConnectTo(int port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int Listen(int& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int one = 1;
+  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = 0;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  ::listen(fd, 4);
+  socklen_t len = sizeof a;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+  port = ntohs(a.sin_port);
+  return fd;
+}
+}  // namespace
+
+int FreePort() {
+  int port = 0;
+  ::close(Listen(port));
+  return port;
+}
+
+Daemon::Daemon(const std::string& program, int port) : port_(port) {
+  const std::string path = "/usr/bin/" + program;
+  if (::access(path.c_str(), X_OK) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    const std::string p = std::to_string(port);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execl(path.c_str(), program.c_str(), "-m", "1", "-T", "127.0.0.1", "-t", p.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int i = 0; i < 200; ++i) {  // up to 10 s for the daemon to listen
+    const int fd = ConnectTo(port);
+    if (fd >= 0) {
+      ::close(fd);
+      return;
+    }
+    ::usleep(50000);
+  }
+}
+
+Daemon::~Daemon() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::string Ask(int port, const std::string& command, int lines) {
+  const int fd = ConnectTo(port);
+  if (fd < 0) return "";
+  const std::string out = command + "\n";
+  ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
+  std::string in;
+  int seen = 0;
+  char buf[256];
+  while (seen < lines) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 2000) <= 0) break;
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    in.append(buf, static_cast<size_t>(n));
+    seen = 0;
+    for (char c : in) seen += c == '\n';
+  }
+  ::close(fd);
+  while (!in.empty() && in.back() == '\n') in.pop_back();
+  return in;
+}
+
+FakeServer::FakeServer(std::function<std::string(const std::string&)> answer) : answer_(std::move(answer)) {
+  listenFd_ = Listen(port_);
+  thread_ = std::thread([this] { Run(); });
+}
+
+FakeServer::~FakeServer() {
+  stop_ = true;
+  thread_.join();
+  ::close(listenFd_);
+}
+
+void FakeServer::Run() {
+  while (!stop_) {
+    pollfd p{listenFd_, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    const int fd = ::accept(listenFd_, nullptr, nullptr);
+    if (fd < 0) continue;
+    std::string in;
+    bool open = true;
+    while (open && !stop_) {
+      pollfd q{fd, POLLIN, 0};
+      if (::poll(&q, 1, 20) <= 0) continue;
+      char buf[256];
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      in.append(buf, static_cast<size_t>(n));
+      size_t nl;
+      while ((nl = in.find('\n')) != std::string::npos) {
+        const std::string line = in.substr(0, nl);
+        in.erase(0, nl + 1);
+        const std::string reply = answer_(line);
+        if (reply == "CLOSE") {
+          open = false;
+          break;
+        }
+        if (!reply.empty()) ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
+      }
+    }
+    ::close(fd);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Test helpers: hamlib's dummy daemons and small scripted fake servers on
+// 127.0.0.1, and a blocking client to read back what a daemon was told.
+#include <sys/types.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+// A free TCP port on 127.0.0.1 (bound once and released).
+int FreePort();
+
+// rotctld -m 1 or rigctld -m 1 on 127.0.0.1:port; stopped by its pid.
+class Daemon {
+ public:
+  Daemon(const std::string& program, int port);
+  ~Daemon();
+  bool Running() const { return pid_ > 0; }
+  int port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_;
+};
+
+// One blocking query; returns the answer lines joined by '\n'.
+std::string Ask(int port, const std::string& command, int lines);
+
+// A fake daemon: for each line it receives, `answer` returns what to send
+// back (may sleep, may return "" to send nothing, or "CLOSE" to hang up).
+class FakeServer {
+ public:
+  explicit FakeServer(std::function<std::string(const std::string&)> answer);
+  ~FakeServer();
+  int port() const { return port_; }
+
+ private:
+  void Run();
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::function<std::string(const std::string&)> answer_;
+  std::thread thread_;
+};

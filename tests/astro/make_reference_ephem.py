@@ -9,7 +9,8 @@ Each row: kind lat_deg lon_deg(east) year month day hour minute second,
   Moon: ra_h dec_deg az_deg el_deg distance_in_mean_distances range_rate_m_s,
   Sun: ra_h dec_deg az_deg el_deg, Greenwich sidereal time h.
 kind is 'any' for a spread of moments, 'rise', 'set', 'transit' for moments
-of a Moon 10 degrees above the horizon rising, setting, and at culmination.
+of a Moon 10 degrees above the horizon rising, setting, and at culmination
+(passes culminating above 30 degrees).
 Positions are apparent, of date; elevations topocentric without refraction;
 the range rate is the rate of change of the station-Moon distance (WGS84
 station at sea level), by central differences over +-30 s.
@@ -53,10 +54,18 @@ def station_vector(lat, lon, when):
             A_KM * s * math.sin(phi))
 
 
+def geocentric_km(when):
+    # Computed for a date alone, earth_distance is geocentric (with an
+    # observer it is the observer's distance).
+    m = ephem.Moon()
+    m.compute(ephem.Date(when))
+    return m.earth_distance * AU_KM
+
+
 def moon_range(lat, lon, when):
     m = ephem.Moon()
     m.compute(observer(lat, lon, when))
-    r = m.earth_distance * AU_KM
+    r = geocentric_km(when)
     ra, dec = float(m.g_ra), float(m.g_dec)
     mv = (r * math.cos(dec) * math.cos(ra), r * math.cos(dec) * math.sin(ra), r * math.sin(dec))
     sv = station_vector(lat, lon, when)
@@ -70,6 +79,8 @@ def row(kind, lat, lon, when):
     s = ephem.Sun()
     s.compute(o)
     dt = 30.0 / 86400
+    topo = m.earth_distance * AU_KM
+    assert abs(moon_range(lat, lon, when) - topo) < 1.0, (moon_range(lat, lon, when), topo)
     rdot = (moon_range(lat, lon, ephem.Date(when + dt)) - moon_range(lat, lon, ephem.Date(when - dt))) * 1000 / 60.0
     g = observer(0.0, 0.0, when)
     y, mo, d, h, mi, sec = ephem.Date(when).tuple()
@@ -78,7 +89,7 @@ def row(kind, lat, lon, when):
         kind, lat, lon, y, mo, d, h, mi, sec,
         math.degrees(float(m.g_ra)) / 15, math.degrees(float(m.g_dec)),
         math.degrees(float(m.az)), math.degrees(float(m.alt)),
-        m.earth_distance * AU_KM / MEAN_MOON_KM, rdot,
+        geocentric_km(when) / MEAN_MOON_KM, rdot,
         math.degrees(float(s.g_ra)) / 15, math.degrees(float(s.g_dec)),
         math.degrees(float(s.az)), math.degrees(float(s.alt)),
         math.degrees(float(g.sidereal_time())) / 15))
@@ -98,10 +109,13 @@ def main():
         when = ephem.Date((rng.randint(1990, 2035), rng.randint(1, 12), rng.randint(1, 28),
                            rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59)))
         print(row("any", lat, lon, when))
-    # Rising, setting and culminating Moon for two mid-latitude stations.
+    # Rising, setting and culminating Moon for two mid-latitude stations, on
+    # four passes that culminate above 30 degrees.
     for lat, lon in [(52.0, 0.0), (40.7, -74.0)]:
-        for start in ["2024/3/10", "2024/6/20", "2025/1/5", "2026/9/14"]:
-            o = observer(lat, lon, ephem.Date(start))
+        passes = 0
+        start = ephem.Date("2024/3/10")
+        while passes < 4:
+            o = observer(lat, lon, start)
             o.horizon = "10"
             m = ephem.Moon()
             rise = o.next_rising(m)
@@ -109,8 +123,12 @@ def main():
             transit = o.next_transit(m)
             o.date = transit
             setting = o.next_setting(m)
+            start = ephem.Date(start + 97)
+            m.compute(observer(lat, lon, transit))
+            if math.degrees(float(m.alt)) < 30:
+                continue
+            passes += 1
             for kind, when in (("rise", rise), ("transit", transit), ("set", setting)):
                 print(row(kind, lat, lon, whole_second(when)))
-
 
 main()

@@ -1,12 +1,39 @@
 #include "menu/program.h"
 
+#include <string>
+#include <vector>
+
 #include "console/crt.h"
 #include "console/keyboard.h"
+#include "console/printer.h"
 #include "console/screen.h"
+#include "core/config.h"
+#include "core/settings_file.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
+#include "menu/menus.h"
+
+namespace {
+
+// SELVCORE.CFG: its refused lines are shown once, one line each, then the
+// printer file it names is put in use.
+void ApplyConfig() {
+  const std::vector<std::string> reports = LoadConfig();
+  if (!reports.empty()) {
+    ClrScr();
+    int row = 1;
+    for (const auto& line : reports) {
+      if (row > ScreenRows) break;
+      XYstring(1, row++, line.substr(0, ScreenCols), Yellow, Black);
+    }
+    Delay(2000);
+  }
+  SetPrinterPath(AppConfig().printer);
+}
+
+}  // namespace
 
 int RunSelvcore(Platform& platform) {
   UsePlatform(platform);
@@ -19,11 +46,18 @@ int RunSelvcore(Platform& platform) {
     TextBackground(Black);
     state = SharedState{};
     Set_Values();
+    HOMEDATA();
     state.TopMarginTemp = state.TopMargin;
     state.BottomMarginTemp = state.BottomMargin;
     state.PageLengthTemp = state.PageLength;
+    ApplyConfig();
+    SetClockKeepsLocal(state.ComputerTime == 'L');
     ReadMembers();
     ClrScr();
+    DefineBarMenu();
+    DefineGeneral_SetupMenu();
+    DefineCalculationMenu();
+    DefineDXSelectMenu();
     DefineMainScreen(1, 1, 80, 25, Yellow, Black);
     StartMenu();
   } catch (const ProgramExit& exit) {

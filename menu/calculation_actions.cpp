@@ -1,0 +1,66 @@
+// The lines of the Calculations menu.
+#include "astro/sky.h"
+#include "console/screen.h"
+#include "core/date_entry.h"
+#include "core/state.h"
+#include "live/live.h"
+#include "menu/menu_actions.h"
+#include "menu/menus.h"
+#include "performance/performance.h"
+#include "tables/tables.h"
+
+namespace {
+
+// The flags a table or listing leaves behind, cleared for the next request.
+void ResetRequestFlags() {
+  state.FinishCalcFlag = 0;
+  state.ExitOut = 0;
+}
+
+// Sky table, date range, then the table unless the date entry was abandoned.
+void RunTable(void (*table)()) {
+  Noise_Data();
+  Day_Data();
+  if (state.ExitOut != 1) table();
+  ResetRequestFlags();
+}
+
+}  // namespace
+
+void RealTimeTrackAction() { Track(); }
+
+void MoonPositionAction() {
+  if (state.InvalidHMTime) HomeTimeZoneNotice();
+  RunTable(Home_Moon_Calc);
+}
+
+void CommonWindowsAction() {
+  if (state.DXQTH.empty()) {
+    SelectDXFirstNotice();
+    return;
+  }
+  if (state.InvalidHMTime || state.InvalidDXTime) StationsTimeZoneNotice();
+  RunTable(Home_DX_Calc);
+}
+
+void SunPositionAction() { RunTable(Home_Sun_Calc); }
+
+void SourcePositionsAction() {
+  if (state.ExitOut != 1) SourceCalc();
+  ResetRequestFlags();
+}
+
+void WorldOffsetsAction() {
+  if (state.ExitOut != 1) SpatialCalc();
+  ResetRequestFlags();
+}
+
+void BudgetAction() {
+  CursorSmall();
+  EME_Calc();
+}
+
+void YFactorAction() {
+  CursorSmall();
+  YNoise();
+}

@@ -1,0 +1,51 @@
+// Notices shown before a table starts.
+#include "console/crt.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "menu/menus.h"
+
+namespace {
+
+struct NoticeLine {
+  int x, y;
+  const char* text;
+  Color colour;
+};
+
+void ShowTimeZoneNotice(const NoticeLine (&lines)[5]) {
+  ClrScr();
+  for (const auto& l : lines) XYstring(l.x, l.y, l.text, l.colour, Black);
+  XYstring(70, 25, "[any Key]", White, Black);
+  char ch;
+  bool fk;
+  InKey(ch, fk, Key);
+}
+
+}  // namespace
+
+void HomeTimeZoneNotice() {
+  static const NoticeLine lines[5] = {
+      {7, 10, "WARNING ....", LightRed},
+      {10, 12, "You have selected a Home QTH that does not include Time Zone data.", Yellow},
+      {10, 13, "   eg .... from either the Call Sign Data Base or a Grid Square", LightCyan},
+      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Yellow},
+      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Yellow}};
+  ShowTimeZoneNotice(lines);
+}
+
+void StationsTimeZoneNotice() {
+  static const NoticeLine lines[5] = {
+      {7, 10, "WARNING ....", LightRed},
+      {7, 12, "You have selected a HM or DX QTH that does not include Time Zone data.", Yellow},
+      {7, 13, "    eg .... from either the Call Sign Data Base or a Grid Square", LightCyan},
+      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Yellow},
+      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Yellow}};
+  ShowTimeZoneNotice(lines);
+}
+
+void SelectDXFirstNotice() {
+  Box(2, 24, 18, 55, 20);
+  GotoXY(26, 19);
+  Write("Select a DX Station First !!");
+  Delay(3000);
+}

@@ -90,12 +90,14 @@ void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const
     char Ch;
     bool Fk;
     InKey(Ch, Fk, Key);
+    // A key with no meaning (Ctrl-A, Alt-F3) leaves Key as it was; it must
+    // neither type the previous kind of character nor end the field.
+    if (DecodeKey(Ch, Fk, NullKey) == NullKey) continue;
     switch (Key) {
       case TextKey:
       case NumberKey:
       case SpaceKey:
       case MinusKey:
-        if (Fk) break;  // an extended key that left Key unchanged is no text
         if (InsertOn) {
           S.insert(P - 1, 1, Ch);
           S.resize(max);

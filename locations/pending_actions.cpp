@@ -2,7 +2,6 @@
 #include "core/notice.h"
 #include "locations/locations.h"
 
-void DxDataFind() { NotYetAvailable("Call Sign Data"); }
 void PageSelect() { NotYetAvailable("ORVEK Data Base"); }
 void ChangeRecords() {}
 void AddRecords() {}

@@ -1,0 +1,248 @@
+#include "astro/moment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "astro/ephemeris.h"
+#include "astro/polarisation.h"
+#include "astro_test_support.h"
+#include "console/crt.h"
+#include "console/headless.h"
+#include "core/state.h"
+
+namespace {
+
+std::string Show(const ClockReading& r) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", r.year, r.month, r.day, r.hour, r.minute, r.second);
+  return buf;
+}
+
+TEST(Calendar, GregorianLeapYears) {
+  struct Case {
+    int year;
+    bool leap;
+  };
+  const Case cases[] = {{2000, true}, {2024, true}, {1996, true}, {1900, false},
+                        {2100, false}, {1997, false}, {2400, true}, {2023, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Is_Leap_Year(c.year), c.leap) << c.year;
+    EXPECT_EQ(Days_in_Month(c.year, 2), c.leap ? 29 : 28) << c.year;
+  }
+  const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(Days_in_Month(2023, m), lengths[m - 1]) << m;
+}
+
+TEST(Calendar, DateCarryAcrossDayMonthAndYearEnds) {
+  struct Case {
+    ClockReading in, out;
+  };
+  const Case cases[] = {
+      {{2024, 1, 31, 24, 5, 0}, {2024, 2, 1, 0, 5, 0}},
+      {{1997, 2, 28, 25, 0, 0}, {1997, 3, 1, 1, 0, 0}},
+      {{2004, 2, 28, 24, 0, 0}, {2004, 2, 29, 0, 0, 0}},
+      {{2000, 2, 28, 24, 0, 0}, {2000, 2, 29, 0, 0, 0}},
+      {{2100, 2, 28, 24, 0, 0}, {2100, 3, 1, 0, 0, 0}},
+      {{1900, 3, 1, -1, 0, 0}, {1900, 2, 28, 23, 0, 0}},
+      {{2024, 3, 1, -2, 30, 0}, {2024, 2, 29, 22, 30, 0}},
+      {{1996, 3, 1, -10, 40, 0}, {1996, 2, 29, 14, 40, 0}},
+      {{1997, 3, 1, -10, 40, 0}, {1997, 2, 28, 14, 40, 0}},
+      {{2025, 1, 1, -2, 0, 0}, {2024, 12, 31, 22, 0, 0}},
+      {{2024, 12, 31, 26, 0, 0}, {2025, 1, 1, 2, 0, 0}},
+      {{2024, 5, 1, -1, 0, 0}, {2024, 4, 30, 23, 0, 0}},
+      {{2024, 4, 30, 24, 0, 0}, {2024, 5, 1, 0, 0, 0}},
+      {{2024, 7, 15, 12, 0, 0}, {2024, 7, 15, 12, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    ClockReading r = c.in;
+    Date_Carry(r);
+    EXPECT_EQ(Show(r), Show(c.out)) << Show(c.in);
+  }
+}
+
+struct ConversionCase {
+  ClockReading in;
+  double gmt;
+  int t;
+  bool toUtc;  // local to UTC, else UTC to local
+  ClockReading out;
+};
+
+TEST(ClockConversion, LocalAndUtcWithTheWholeOffset) {
+  const ConversionCase cases[] = {
+      {{2024, 6, 1, 10, 15, 0}, 9.5, 0, true, {2024, 6, 1, 0, 45, 0}},
+      {{1996, 3, 1, 0, 10, 0}, 9.5, 0, true, {1996, 2, 29, 14, 40, 0}},
+      {{1997, 3, 1, 0, 10, 0}, 9.5, 0, true, {1997, 2, 28, 14, 40, 0}},
+      {{2024, 1, 1, 2, 0, 0}, -5, 1, false, {2023, 12, 31, 22, 0, 0}},
+      {{2024, 1, 1, 2, 0, 0}, -5, 0, false, {2023, 12, 31, 21, 0, 0}},
+      // Negative and quarter-hour offsets apply whole: -3.5 is 3 h 30 min behind.
+      {{2024, 6, 1, 12, 0, 0}, -3.5, 0, false, {2024, 6, 1, 8, 30, 0}},
+      {{2024, 6, 1, 8, 30, 0}, -3.5, 0, true, {2024, 6, 1, 12, 0, 0}},
+      {{2024, 6, 1, 2, 15, 0}, -3.5, 0, false, {2024, 5, 31, 22, 45, 0}},
+      {{2024, 6, 1, 22, 45, 0}, -3.5, 1, true, {2024, 6, 2, 1, 15, 0}},
+      {{2024, 6, 1, 18, 20, 0}, 5.75, 0, false, {2024, 6, 2, 0, 5, 0}},
+      {{2024, 6, 2, 0, 5, 0}, 5.75, 0, true, {2024, 6, 1, 18, 20, 0}},
+      {{2024, 12, 31, 11, 30, 0}, 12.75, 0, false, {2025, 1, 1, 0, 15, 0}},
+      {{2024, 3, 1, 9, 0, 0}, -9.5, 0, false, {2024, 2, 29, 23, 30, 0}},
+      {{2024, 3, 1, 4, 0, 0}, 5.5, 1, true, {2024, 2, 29, 21, 30, 0}},
+      {{2024, 6, 1, 12, 0, 59}, 0, 0, true, {2024, 6, 1, 12, 0, 59}},
+  };
+  for (const auto& c : cases) {
+    const ClockReading r = c.toUtc ? Local_to_UTC(c.in, c.gmt, c.t) : UTC_to_Local(c.in, c.gmt, c.t);
+    EXPECT_EQ(Show(r), Show(c.out)) << Show(c.in) << " GMT " << c.gmt << " T " << c.t << (c.toUtc ? " to UTC" : " to local");
+  }
+}
+
+TEST(ClockConversion, ReadsTheComputerClockAsItKeepsTime) {
+  HeadlessConsole console;
+  console.platform.SetNowUtc(1996, 2, 29, 14, 40, 7);
+  console.platform.localOffsetSeconds = 9 * 3600 + 1800;
+  state.GMT = 9.5;
+  state.T = 0;
+
+  // Clock on home local time.
+  SetClockKeepsLocal(true);
+  state.ComputerTime = 'L';
+  EXPECT_EQ(Show(Read_Computer_Clock()), "1996-03-01 00:10:07");
+  EXPECT_EQ(Show(Clock_UTC()), "1996-02-29 14:40:07");
+  EXPECT_EQ(Show(Clock_Home_Local()), "1996-03-01 00:10:07");
+
+  // Clock on UTC.
+  SetClockKeepsLocal(false);
+  state.ComputerTime = 'U';
+  EXPECT_EQ(Show(Read_Computer_Clock()), "1996-02-29 14:40:07");
+  EXPECT_EQ(Show(Clock_UTC()), "1996-02-29 14:40:07");
+  EXPECT_EQ(Show(Clock_Home_Local()), "1996-03-01 00:10:07");
+}
+
+class MomentCalculation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAstroConstants();
+    state.N1 = Rad(52);
+    state.E1 = Rad(0);
+    state.N2 = Rad(40.7);
+    state.E2 = Rad(-74);
+    state.BAND = -144000000;
+  }
+  const ClockReading utc_{2024, 9, 21, 2, 27, 35};
+};
+
+TEST_F(MomentCalculation, FixedSourceLeavesTheMoonValuesAlone) {
+  state.MRA = state.MDC = state.MGH = state.DXEL = state.DXAZ = state.D1 = state.D2 = state.P1 = -7;
+  state.Source = 3;
+  double el = 0, az = 0;
+  Moment_Calculation(utc_, el, az);
+  EXPECT_DOUBLE_EQ(state.RA, 337.5 * state.DR);
+  EXPECT_DOUBLE_EQ(state.DC, 0);
+  for (double v : {state.MRA, state.MDC, state.MGH, state.DXEL, state.DXAZ, state.D1, state.D2, state.P1})
+    EXPECT_EQ(v, -7);
+  // The same as the conversions run by hand for the home station.
+  state.N = state.N1;
+  state.E = state.E1;
+  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  state.RA = 337.5 * state.DR;
+  state.DC = 0;
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  EXPECT_DOUBLE_EQ(el, state.EL);
+  EXPECT_DOUBLE_EQ(az, state.AZ);
+}
+
+TEST_F(MomentCalculation, SourceTable) {
+  struct Case {
+    int source;
+    double raDeg, dcDeg;
+  };
+  const Case cases[] = {
+      {3, 337.5, 0},         {4, 142.5, 40},          {9, 274, -16},
+      {12, 16.683 * 15, -45.88}, {13, 18.966 * 15, -3.667}, {14, 18.984 * 15, 3.45},
+      {15, 13.91 * 15, -62.216}, {16, 83.21, -5.42},    {20, 49.12, 41.3},
+  };
+  for (const auto& c : cases) {
+    double ra = 0, dc = 0;
+    ASSERT_TRUE(Fixed_Source_Position(c.source, ra, dc)) << c.source;
+    EXPECT_NEAR(ra, c.raDeg * state.DR, 1e-12) << c.source;
+    EXPECT_NEAR(dc, c.dcDeg * state.DR, 1e-12) << c.source;
+  }
+  double ra = 0, dc = 0;
+  for (int source : {0, 1, 2, 10, 11, 21}) EXPECT_FALSE(Fixed_Source_Position(source, ra, dc)) << source;
+}
+
+TEST_F(MomentCalculation, PulsarsStandWhereTheirNamesSay) {
+  // PSR P1641-45 is named for its position 16h 41m, -45 degrees (1950): about
+  // 250 degrees of right ascension, not 16.7.
+  double ra = 0, dc = 0;
+  ASSERT_TRUE(Fixed_Source_Position(12, ra, dc));
+  EXPECT_NEAR(ra / state.DR, 16.0 * 15 + 41.0 / 60 * 15, 0.3);
+  EXPECT_NEAR(dc / state.DR, -45.88, 1e-9);
+}
+
+TEST_F(MomentCalculation, TheMoonForTwoStations) {
+  state.Source = 1;
+  double el = 0, az = 0;
+  Moment_Calculation(utc_, el, az);
+  const double d1 = state.D1, d2 = state.D2, po = state.PO, dxel = state.DXEL, dxaz = state.DXAZ;
+
+  // The same by hand, station by station.
+  state.N = state.N1;
+  state.E = state.E1;
+  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  Moon_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  Moon_Distance_and_Parallax_correction();
+  Moon_Radial_Velocity();
+  Polarisation_offset();
+  EXPECT_DOUBLE_EQ(el, state.CE);
+  EXPECT_DOUBLE_EQ(az, state.AZ);
+  const double homeDv = state.DV, homePo = state.PO;
+  state.N = state.N2;
+  state.E = state.E2;
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  Moon_Distance_and_Parallax_correction();
+  Moon_Radial_Velocity();
+  Polarisation_offset();
+  EXPECT_DOUBLE_EQ(dxel, state.CE);
+  EXPECT_DOUBLE_EQ(dxaz, state.AZ);
+  EXPECT_NEAR(d1, 2 * homeDv * -144000000 / 300000000, 1e-9);
+  EXPECT_NEAR(d2, (homeDv + state.DV) * -144000000 / 300000000, 1e-9);
+  EXPECT_NEAR(po, homePo - state.PO, 1e-12);
+  // Precise ephemeris for 52 N 0 E at this moment (reference table): culminating
+  // at 55.31 degrees, azimuth 180.00, range rate +45.2 m/s.
+  EXPECT_NEAR(Deg(el), 55.31, 0.2);
+  EXPECT_NEAR(Deg(az), 180.0, 0.3);
+  EXPECT_NEAR(d1, 2 * 45.17 * -144000000 / 299792458, 40);
+}
+
+TEST_F(MomentCalculation, SameStationTwiceGivesNoOffsetAndEqualShifts) {
+  state.Source = 1;
+  state.N2 = state.N1;
+  state.E2 = state.E1;
+  double el = 0, az = 0;
+  Moment_Calculation(utc_, el, az);
+  EXPECT_DOUBLE_EQ(state.D2, state.D1);
+  EXPECT_DOUBLE_EQ(state.PO, 0);
+  EXPECT_DOUBLE_EQ(state.DXEL, el);
+  EXPECT_NEAR(Polarisation_Display(state.PO), 0, 1e-12);
+}
+
+TEST_F(MomentCalculation, TheSunHasNoParallax) {
+  state.Source = 2;
+  double el = 0, az = 0;
+  Moment_Calculation(utc_, el, az);
+  state.N = state.N1;
+  state.E = state.E1;
+  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  Sun_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  EXPECT_DOUBLE_EQ(el, state.EL);
+  EXPECT_DOUBLE_EQ(az, state.AZ);
+}
+
+}  // namespace

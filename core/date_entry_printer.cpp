@@ -1,0 +1,29 @@
+#include <string>
+
+#include "console/crt.h"
+#include "console/printer.h"
+#include "console/screen.h"
+#include "core/date_entry.h"
+#include "core/state.h"
+
+void ShowPrinterNotice() {
+  TextColor(Yellow);
+  TextBackground(Black);
+  Box(1, 28, 21, 54, 23);
+  TextColor(LightRed);
+  GotoXY(29, 22);
+  Write("    Turn Printer On!!    ");
+  Delay(4000);
+}
+
+void PrintError() {
+  if (state.PP == 0) return;
+  // Readiness is opening the file for appending; nothing is written.
+  if (PrinterReady()) return;
+  ShowPrinterNotice();
+  state.PP = 0;
+  for (int y = 21; y <= 23; ++y) {
+    GotoXY(28, y);
+    Write(std::string(27, ' '));
+  }
+}

@@ -1,0 +1,220 @@
+// Moon position table: where the Moon stands for the home station while it
+// is up, with the sky temperature, the echo's Doppler shift and path loss,
+// and the Sun while it is up too.
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/ephemeris.h"
+#include "astro/sky.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "tables/report.h"
+#include "tables/row_fields.h"
+#include "tables/table_frame.h"
+#include "tables/table_specs.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int kSingles[] = {10, 16, 23, 29, 36, 43, 48, 54, 67};
+constexpr int kDoubles[] = {60};
+constexpr FrameColumns kColumns{5, 73, kSingles, kDoubles};
+
+const char kDeg = static_cast<char>(248);
+const char kV2 = static_cast<char>(186);
+const char kV1 = static_cast<char>(179);
+
+constexpr GapColumn kGap[] = {{5, kV2},  {10, kV1}, {16, kV1}, {23, kV1}, {29, kV1}, {36, kV1},
+                              {43, kV1}, {48, kV1}, {54, kV1}, {60, kV2}, {67, kV1}, {73, kV2}};
+
+void SetHome() {
+  state.N = state.N1;
+  state.E = state.E1;
+}
+
+bool Moon_Step() {
+  auto& s = state;
+  Moon_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  if (std::trunc(FNA(s.EL)) <= 0) return false;
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  Moon_Distance_and_Parallax_correction();
+  Moon_Radial_Velocity();
+  s.MEL = s.CE;
+  s.MAZ = s.AZ;
+  s.MRA = s.RA;
+  s.MDC = s.DC;
+  s.MGH = s.GH;
+  Sun_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  s.SEL = s.EL;
+  s.SAZ = s.AZ;
+  Sky_Noise_Routine();
+  s.DV = (s.DV + s.DV) * s.BAND / 300000000;
+  const double ro4 = s.RO * s.RO * s.RO * s.RO;
+  s.DB = std::log(ro4) * -10 / std::log(10.0);
+  s.DB = (10 * s.DB + 0.5) / 10;
+  s.DB = s.DB - 1.03;
+  if (s.DB >= 0) s.DB = -0.00000001;
+  return true;
+}
+
+void Format1() {
+  TextColor(Green);
+  FrameLine(kColumns, 1, FrameLineKind::Top);
+  FrameBars(kColumns, 2, BarSet::Edges);
+  FrameBars(kColumns, 3, BarSet::Edges);
+  FrameLine(kColumns, 4, FrameLineKind::HeadRule);
+  FrameBars(kColumns, 5, BarSet::All);
+  FrameLine(kColumns, 6, FrameLineKind::CrossRule);
+  for (int y = 7; y <= 22; ++y) FrameBars(kColumns, y, BarSet::All);
+  FrameLine(kColumns, 23, FrameLineKind::Bottom);
+}
+
+void At(int x, int y, std::string_view text, int fg) { XYstring(x, y, text, fg, Black); }
+
+void Header1() {
+  auto& s = state;
+  s.FLAG = 0;
+  Day_of_Week();
+  Day_Number_to_Date();
+  At(7, 2, "MOON LOCATION", LightGreen);
+  At(21, 2, s.TIME, Yellow);
+  At(28, 2, "Time", LightGreen);
+  At(35, 2, s.CALL, Yellow);
+  At(43, 2, s.QTH, Yellow);
+  At(63, 2, HomeLatitudeText(), Yellow);
+  At(7, 3, "UTC", LightGreen);
+  At(11, 3, s.W, Yellow);
+  const std::string date = " " + DateText() + " " + MHzText();
+  At(20, 3, date, Yellow);
+  At(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
+  At(43, 3, "Beam Width", LightGreen);
+  At(54, 3, FmtReal(s.BW, 0, 1) + kDeg, Yellow);
+  At(62, 3, HomeLongitudeText(), Yellow);
+  At(29, 4, " Moon ", LightGreen);
+  At(65, 4, " Sun ", LightRed);
+  At(7, 5, "UTC", LightGreen);
+  At(11, 5, "Local", Yellow);
+  At(19, 5, "AZ", LightGreen);
+  At(25, 5, "EL", LightGreen);
+  At(31, 5, "DEC", LightGreen);
+  At(38, 5, "GHA", LightGreen);
+  At(44, 5, std::string("T") + kDeg + "K", LightRed);
+  At(49, 5, "HM-HM", LightGreen);
+  At(57, 5, "dB", LightGreen);
+  At(63, 5, "AZ", LightRed);
+  At(70, 5, "EL", LightRed);
+  TextColor(LightGreen);
+  GotoXY(5, 24);
+}
+
+void Header1_Print() {
+  auto& s = state;
+  const std::string rule(70, '=');
+  PrinterLine(rule);
+  PrinterLine("MOON LOCATION    " + s.TIME + " Time   Location " + s.CALL.str() + "     " + s.QTH.str());
+  PrinterLine("UTC " + s.W.str() + " " + DateText() + "       Beam Width " + FmtReal(s.BW, 0, 1) + kDeg + "  " +
+              HomeLatitudeText() + "   " + HomeLongitudeText());
+  PrinterLine("=============== Moon ======================================== Sun ====");
+  PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
+  PrinterLine(rule);
+  s.PCOUNT += 6;
+}
+
+bool SunUp() { return FNA(state.SEL) > 0; }
+
+void Print_Data_1() {
+  auto& s = state;
+  const int y = s.COUNT;
+  const bool noZone = s.InvalidHMTime;
+  At(5, y, std::string(1, kV2), Green);
+  At(6, y, s.GMT_TIME, LightGreen);
+  At(10, y, std::string(1, kV1), Green);
+  At(11, y, std::string(1, noZone ? ' ' : s.LSST), White);
+  At(12, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
+  At(16, y, std::string(1, kV1), Green);
+  At(17, y, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
+  At(23, y, std::string(1, kV1), Green);
+  At(24, y, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
+  At(29, y, std::string(1, kV1), Green);
+  At(30, y, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
+  At(36, y, std::string(1, kV1), Green);
+  At(37, y, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
+  At(43, y, std::string(1, kV1), Green);
+  At(44, y, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
+  At(48, y, std::string(1, kV1), Green);
+  At(49, y, DopplerField(s.DV), LightGreen);
+  At(54, y, std::string(1, kV1), Green);
+  At(55, y, FmtReal(s.DB, 4, 2), LightGreen);
+  At(60, y, std::string(1, kV2), Green);
+  if (SunUp()) {
+    At(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
+    At(67, y, std::string(1, kV1), Green);
+    At(68, y, FmtReal(FNA(s.SEL), 5, 2), LightRed);
+  } else {
+    // The Sun columns keep the blank frame.
+    At(61, y, "      ", Green);
+    At(67, y, std::string(1, kV1), Green);
+    At(68, y, "     ", Green);
+  }
+  At(73, y, std::string(1, kV2), Green);
+}
+
+void Print_Data_1_Print() {
+  auto& s = state;
+  const bool noZone = s.InvalidHMTime;
+  std::string line;
+  line.reserve(80);
+  line += ' ';
+  line += s.GMT_TIME;
+  line += ' ';
+  line += noZone ? ' ' : s.LSST;
+  line += noZone ? std::string_view("--- ") : s.LOCAL_TIME.view();
+  line += ' ' + FmtReal(FNA(s.MAZ), 6, 2);
+  line += ' ' + FmtReal(FNA(s.MEL), 5, 2);
+  line += ' ' + FmtReal(FNA(s.MDC), 6, 2);
+  line += ' ' + FmtReal(FNA(s.MGH), 6, 2);
+  line += ' ';
+  line += s.SKT;
+  line += ' ' + DopplerField(s.DV);
+  line += ' ' + FmtReal(s.DB, 4, 2);
+  line += " | ";
+  if (SunUp()) line += FmtReal(FNA(s.SAZ), 6, 2) + ' ' + FmtReal(FNA(s.SEL), 5, 2);
+  PrinterLine(line);
+  ++s.PCOUNT;
+}
+
+const TableSpec kMoonTable{
+    .firstRow = 7,
+    .setObserver = SetHome,
+    .step = Moon_Step,
+    .drawFrame = Format1,
+    .screenHeading = Header1,
+    .printHeading = Header1_Print,
+    .screenRow = Print_Data_1,
+    .printRow = Print_Data_1_Print,
+    .gapColumns = kGap,
+    .gapWhilePrinting = true,
+    .page = {.usesPageLineCount = false, .headingLines = 6},
+    .progressText = "Calculating",
+    .progress = {5, 24},
+    .park = {5, 25},
+    .completedX = 5,
+    .escX = 23,
+    .plusX = 47,
+    .completionClear = {5, 25},
+    .completionClearCount = 15,
+};
+
+}  // namespace
+
+const TableSpec& MoonTable() { return kMoonTable; }
+
+void Home_Moon_Calc() { RunTable(kMoonTable); }

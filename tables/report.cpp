@@ -1,0 +1,128 @@
+#include "tables/report.h"
+
+#include <string>
+
+#include "console/crt.h"
+#include "console/printer.h"
+#include "console/screen.h"
+#include "core/date_entry.h"
+#include "core/state.h"
+#include "tables/printer_page.h"
+
+namespace {
+
+void Tone800() {
+  Sound(800);
+  Delay(50);
+  NoSound();
+}
+
+// A write failed in the middle of a table: printing goes off for the rest of
+// the run and the table goes on, on an unchanged screen.
+void PrinterFailed() {
+  screens saved;
+  ReadScr(saved);
+  const uint8_t attr = TextAttr();
+  const int x = WhereX(), y = WhereY();
+  ShowPrinterNotice();
+  state.PP = 0;
+  WriteScr(saved);
+  SetTextAttr(attr);
+  GotoXY(x, y);
+}
+
+bool PrinterOn() { return state.PP > 0; }
+
+}  // namespace
+
+void SCROLL() {
+  auto& s = state;
+  if (s.COUNT >= 23 && s.SS != 1 && s.PP == 0) {
+    Tone800();
+    GotoXY(5, 24);
+    TextColor(White);
+    Write("[Space]");
+    TextColor(Yellow);
+    Write(" Continue with Pause ... ");
+    TextColor(White);
+    Write("[S]");
+    TextColor(Yellow);
+    Write(" Continuous Scroll ... ");
+    TextColor(White);
+    Write("[Esc]");
+    TextColor(Yellow);
+    Write(" Menu ");
+    s.COUNT = s.SCOUNT;
+    for (;;) {
+      const char c = ReadKey();
+      if (c == 0) {
+        ReadKey();  // an extended key is ignored, scan code and all
+        continue;
+      }
+      if (c == 27) {
+        s.SS = 0;
+        ClrScr();
+        s.FinishCalcFlag = 1;
+        return;
+      }
+      if (c == ' ' || c == 'S' || c == 's') {
+        if (c != ' ') s.SS = 1;
+        GotoXY(5, 24);
+        Write(std::string(71, ' '));
+        return;
+      }
+    }
+  }
+  if (s.COUNT >= 23) s.COUNT = s.SCOUNT;
+}
+
+void Completed_Calc() {
+  auto& s = state;
+  // The report ends on a whole page.
+  if (PrinterOn()) FeedToPageEnd();
+  for (;;) {
+    const char c = ReadKey();
+    if (c == 0) {
+      ReadKey();
+      continue;
+    }
+    if (c == '+') {
+      s.EDN = s.DN;
+      break;
+    }
+    if (c == '-') {
+      s.DN = s.DN - 2;
+      s.EDN = s.DN;
+      break;
+    }
+    if (c == 27) {
+      ClrScr();
+      s.FinishCalcFlag = 1;
+      return;
+    }
+  }
+  ++s.COUNT;
+  GotoXY(1, 24);
+  Write(std::string(79, ' '));
+}
+
+void Line2() {
+  auto& s = state;
+  s.nn = 0;
+  while (s.nn < s.nn1) {
+    Write(s.tt);
+    ++s.nn;
+  }
+}
+
+void PrinterLine(std::string_view line) {
+  if (!PrinterOn()) return;
+  std::string text(line);
+  text.push_back('\n');
+  if (!PrinterWrite(text)) PrinterFailed();
+}
+
+void PrinterBlankLines(int count) {
+  if (!PrinterOn() || count <= 0) return;
+  if (!PrinterWrite(std::string(static_cast<size_t>(count), '\n'))) PrinterFailed();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The machinery every planning table shares: the screen pager, the
+// completion prompt, horizontal line drawing and the printer.
+#include <string_view>
+
+// Screen pager, called right after a row has been written and COUNT and
+// CountClear advanced: pauses at the bottom of a page unless scrolling
+// continuously or printing. Escape there sets FinishCalcFlag.
+void SCROLL();
+
+// Completion prompt: feeds the printer page out, then waits for '+' (one
+// more day), '-' (the day before the last one shown) or Escape (end).
+void Completed_Calc();
+
+// Writes the character tt nn1 times at the cursor; nn ends as the count.
+void Line2();
+
+// Appends one line (code page 437, without its line end) to the printer
+// while printing is on. A failed write turns printing off with the notice,
+// leaving the screen as it was; the caller's table goes on on the screen.
+void PrinterLine(std::string_view line);
+// The same for a number of empty lines.
+void PrinterBlankLines(int count);

@@ -1,0 +1,32 @@
+#include "tables/row_fields.h"
+
+#include <cmath>
+
+#include "console/format.h"
+#include "core/state.h"
+
+std::string DopplerField(double hertz) {
+  const double n = std::trunc(hertz);
+  if (n < -9999) return FmtReal(n / 1000, 5, 1);
+  if (n > 9999) return FmtReal(n / 1000, 5, 2);
+  return FmtReal(n, 5, 0);
+}
+
+std::string DateText() {
+  const auto& s = state;
+  return FmtReal(s.DY, 2, 0) + "/" + FmtReal(s.MN, 2, 0) + "/" + FmtReal(s.YR, 4, 0);
+}
+
+namespace {
+std::string Position(int deg, int min, int sec, char hemisphere) {
+  const char h = hemisphere == 0 ? ' ' : hemisphere;  // a station never set has no letter yet
+  return FmtInt(deg) + ":" + FmtInt(min) + ":" + FmtInt(sec) + " " + std::string(1, h);
+}
+}  // namespace
+
+std::string HomeLatitudeText() { return Position(state.LAD, state.LAM, state.Lase, state.LAS); }
+std::string HomeLongitudeText() { return Position(state.LOD, state.LOM, state.Lose, state.LOS); }
+std::string DXLatitudeText() { return Position(state.DXLAD, state.DXLAM, state.DXLase, state.DXLAS); }
+std::string DXLongitudeText() { return Position(state.DXLOD, state.DXLOM, state.DXLose, state.DXLOS); }
+
+std::string MHzText() { return FmtReal(std::fabs(state.BAND / 1000000), 4, 0); }

@@ -1,0 +1,213 @@
+#include "tables/run_loop.h"
+
+#include <cmath>
+#include <string>
+
+#include "astro/time_scales.h"
+#include "console/crt.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "core/date_entry.h"
+#include "tables/report.h"
+
+namespace {
+
+constexpr int kLastRow = 22;   // a screen page of rows ends here
+constexpr int kPageRows = 23;  // CountClear at which the page is redrawn
+
+// The run starts at the range's first day; a start time of 24 h or more
+// (hours up to 29 can be typed) is that time of the following day.
+void Start_of_Range() {
+  auto& s = state;
+  Initialise_Sidereal_Time();
+  Date_to_Day_Number();
+  End_Date_to_Day_Number();
+  if (s.GM >= 24) {
+    s.GM -= 24;
+    s.DN += 1;
+  }
+}
+
+void IntervalNotice() {
+  TextColor(Yellow);
+  TextBackground(Black);
+  Box(2, 17, 18, 63, 20);
+  GotoXY(19, 19);
+  Write("Calculation Interval must be 1 to 1440 mins");
+  Delay(3000);
+}
+
+void ClearAndRedraw(const TableSpec& t) {
+  auto& s = state;
+  ClrScr();
+  t.drawFrame();
+  t.screenHeading();
+  s.COUNT = s.CountClear = static_cast<int16_t>(t.firstRow);
+}
+
+void WriteGapRow(const TableSpec& t) {
+  const auto& cols = t.gapColumns;
+  TextColor(Green);
+  for (size_t i = 0; i < cols.size(); ++i) {
+    GotoXY(cols[i].x, state.COUNT);
+    Write(cols[i].ch);
+    if (i + 1 < cols.size()) Write(std::string(static_cast<size_t>(cols[i + 1].x - cols[i].x - 1), ' '));
+  }
+}
+
+void ShowProgress(const TableSpec& t) {
+  TextColor(LightGray);
+  GotoXY(t.progress.x, t.progress.y);
+  Write(t.progressText);
+  GotoXY(t.park.x, t.park.y);
+}
+
+void EraseProgress(const TableSpec& t) {
+  GotoXY(t.progress.x, t.progress.y);
+  Write(std::string(std::string_view(t.progressText).size(), ' '));
+}
+
+void ShowCompletion(const TableSpec& t) {
+  TextColor(LightRed);
+  GotoXY(t.completedX, 24);
+  Write("Completed ... ");
+  Sound(800);
+  Delay(50);
+  NoSound();
+  TextColor(White);
+  GotoXY(t.escX, 24);
+  Write("[Esc]");
+  TextColor(Yellow);
+  Write(" Return to Menu");
+  TextColor(White);
+  GotoXY(t.plusX, 24);
+  Write("[+ -] ");
+  TextColor(Yellow);
+  Write("Add or Subtract a Day ");
+  GotoXY(t.completionClear.x, t.completionClear.y);
+  Write(std::string(static_cast<size_t>(t.completionClearCount), ' '));
+  GotoXY(1, 25);
+}
+
+// One row the table keeps: on the screen, then on the printer. False when
+// the user ended the table at the pause.
+bool KeepRow(const TableSpec& t) {
+  auto& s = state;
+  s.TM = s.GM;
+  Hours_Decimal_to_Hours_and_Minutes();
+  s.OG = s.GM;
+  EraseProgress(t);
+  s.SCOUNT = static_cast<int16_t>(t.firstRow);
+  t.screenRow();
+  ++s.COUNT;
+  ++s.CountClear;
+  SCROLL();
+  s.FLAG = 1;
+  if (s.FinishCalcFlag == 1) return false;
+  if (s.CountClear >= kPageRows) ClearAndRedraw(t);
+  if (s.PP > 0) {
+    PageBreakBeforeLine();
+    t.printRow();
+  }
+  return true;
+}
+
+// A gap row marks where rows were skipped because the body was down. False
+// when the user ended the table at the pause.
+bool GapRow(const TableSpec& t) {
+  auto& s = state;
+  WriteGapRow(t);
+  if (t.gapWhilePrinting && s.PP > 0 && PageHasRoom()) {
+    PrinterLine(" ");
+    ++s.PCOUNT;
+  }
+  s.FLAG = 0;
+  ++s.COUNT;
+  ++s.CountClear;
+  if (s.COUNT > kLastRow) {
+    // The gap row filled the page: pause and turn the page as after a row,
+    // so that no row is written onto a page that is about to be cleared.
+    SCROLL();
+    if (s.FinishCalcFlag == 1) return false;
+    ClearAndRedraw(t);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IntervalUsable() {
+  const double minutes = state.DT1 * 60;
+  return minutes >= 1 - 1e-9 && minutes <= 1440 + 1e-9;
+}
+
+void RunTable(const TableSpec& t) {
+  auto& s = state;
+  if (!IntervalUsable()) {
+    IntervalNotice();
+    s.SS = 0;
+    return;
+  }
+  PrintError();
+  SetPageRules(t.page);
+  s.PrinterPageTop = true;
+  s.COUNT = static_cast<int16_t>(t.firstRow);
+  s.PCOUNT = 1;
+  s.CountClear = static_cast<int16_t>(t.firstRow);
+  s.SCOUNT = static_cast<int16_t>(t.firstRow);
+  CursorOff();
+  if (t.setObserver) t.setObserver();
+  Start_of_Range();
+  t.drawFrame();
+
+  for (;;) {
+    t.screenHeading();
+    if (s.PP > 0) {
+      StartPrinterPage();
+      t.printHeading();
+    }
+    bool going = true;
+    do {
+      GMT_to_GST();
+      if (t.step()) going = KeepRow(t);
+      if (!going) break;
+      s.GM += s.DT1;
+      ShowProgress(t);
+      if (std::fabs(s.OG - s.GM) > 1.5 * s.DT1 && s.FLAG == 1 && (t.gapWhilePrinting || s.PP == 0))
+        going = GapRow(t);
+    } while (going && s.GM < 24);
+    if (!going) break;
+
+    s.GM -= 24;
+    s.DN += 1;
+    s.FLAG = 0;
+    // Past the last day (or a start that lies beyond the end day): done.
+    if (s.DN > s.EDN) {
+      ShowCompletion(t);
+      Completed_Calc();
+      if (s.FinishCalcFlag == 1) break;
+      // The blank row the prompt leaves counts towards the page too.
+      ++s.CountClear;
+      if (s.COUNT > kLastRow || s.CountClear >= kPageRows) ClearAndRedraw(t);
+    }
+  }
+  s.SS = 0;
+}
+
+long SweepTable(const TableSpec& t) {
+  auto& s = state;
+  if (!IntervalUsable()) return 0;
+  if (t.setObserver) t.setObserver();
+  Start_of_Range();
+  long rows = 0;
+  for (;;) {
+    do {
+      GMT_to_GST();
+      if (t.step()) ++rows;
+      s.GM += s.DT1;
+    } while (s.GM < 24);
+    s.GM -= 24;
+    s.DN += 1;
+    if (s.DN > s.EDN) return rows;
+  }
+}

@@ -1,0 +1,229 @@
+// Sun position table: the Sun for the home station while it is up, and the
+// Moon beside it while the Moon is up too.
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/ephemeris.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/screen.h"
+#include "core/pstring.h"
+#include "core/state.h"
+#include "tables/report.h"
+#include "tables/row_fields.h"
+#include "tables/table_frame.h"
+#include "tables/table_specs.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int kSingles[] = {11, 17, 23, 28, 34, 40, 52, 57, 63, 69};
+constexpr int kDoubles[] = {46};
+constexpr FrameColumns kColumns{6, 75, kSingles, kDoubles};
+
+const char kV2 = static_cast<char>(186);
+const char kV1 = static_cast<char>(179);
+
+constexpr GapColumn kGap[] = {{6, kV2},  {11, kV1}, {17, kV1}, {23, kV1}, {28, kV1}, {34, kV1}, {40, kV1},
+                              {46, kV2}, {52, kV1}, {57, kV1}, {63, kV1}, {69, kV1}, {75, kV2}};
+
+// The Moon's columns of the row being written, in degrees with one decimal;
+// blank while the Moon is down.
+struct MoonTexts {
+  PString<5> SSAZ, SSEL, SSRA, SSDC, SSGH;
+};
+MoonTexts moon;
+
+void SetHome() {
+  state.N = state.N1;
+  state.E = state.E1;
+}
+
+bool Sun_Step() {
+  auto& s = state;
+  Sun_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  if (!(FNA(s.EL) > 0)) return false;
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  s.SEL = s.EL;
+  s.SAZ = s.AZ;
+  s.SRA = s.RA;
+  s.SDC = s.DC;
+  s.SGH = s.GH;
+  Moon_Position();
+  Ecliptic_to_Equatorial_Conversion();
+  Equatorial_Coordinates_to_Elevation_Conversion();
+  Equatorial_Coordinates_to_Azimuth_Conversion();
+  Moon_Distance_and_Parallax_correction();
+  s.MEL = s.CE;
+  s.MAZ = s.AZ;
+  s.MRA = s.RA;
+  s.MDC = s.DC;
+  s.MGH = s.GH;
+  return true;
+}
+
+std::string Degrees1(double radians) { return FmtReal(FNA(radians), 0, 1); }
+
+// Formatted only for a row that is shown.
+void Moon_Texts() {
+  const auto& s = state;
+  if (FNA(s.MEL) < 0) {
+    moon.SSAZ = moon.SSRA = moon.SSDC = moon.SSGH = "     ";
+    moon.SSEL = "    ";
+    return;
+  }
+  moon.SSEL = Degrees1(s.MEL);
+  moon.SSAZ = Degrees1(s.MAZ);
+  moon.SSDC = Degrees1(s.MDC);
+  moon.SSRA = Degrees1(s.MRA);
+  moon.SSGH = Degrees1(s.MGH);
+}
+
+std::string RightIn(std::string_view text, size_t width) {
+  return text.size() >= width ? std::string(text) : std::string(width - text.size(), ' ') + std::string(text);
+}
+
+void Format3() {
+  TextColor(Green);
+  FrameLine(kColumns, 1, FrameLineKind::Top);
+  FrameBars(kColumns, 2, BarSet::Edges);
+  FrameLine(kColumns, 3, FrameLineKind::Rule);
+  FrameBars(kColumns, 4, BarSet::Edges);
+  FrameLine(kColumns, 5, FrameLineKind::HeadRule);
+  FrameBars(kColumns, 6, BarSet::All);
+  FrameLine(kColumns, 7, FrameLineKind::CrossRule);
+  for (int y = 8; y <= 22; ++y) FrameBars(kColumns, y, BarSet::All);
+  FrameLine(kColumns, 23, FrameLineKind::Bottom);
+}
+
+void At(int x, int y, std::string_view text, int fg) { XYstring(x, y, text, fg, Black); }
+
+void Header3() {
+  auto& s = state;
+  s.FLAG = 0;
+  Day_of_Week();
+  Day_Number_to_Date();
+  At(10, 2, s.TIME, Yellow);
+  At(17, 2, "Time", LightGreen);
+  const std::string title = "SUN and MOON for UTC ";
+  At(27, 2, title, LightGreen);
+  At(27 + static_cast<int>(title.size()), 2, s.W + " " + DateText(), Yellow);
+  At(8, 4, "HOME STATION", LightRed);
+  At(22, 4, s.CALL, Yellow);
+  At(31, 4, s.QTH, Yellow);
+  At(50, 4, HomeLatitudeText(), Yellow);
+  At(62, 4, HomeLongitudeText(), Yellow);
+  At(31, 5, " Sun ", LightRed);
+  At(58, 5, " Moon ", LightGreen);
+  At(8, 6, "UTC", LightGreen);
+  At(12, 6, "Local", Yellow);
+  static constexpr const char* kNames[] = {"AZ", "EL", "RA", "DEC", "GHA"};
+  static constexpr int kSunX[] = {20, 25, 31, 36, 42};
+  static constexpr int kMoonX[] = {49, 54, 60, 65, 71};
+  for (int i = 0; i < 5; ++i) {
+    At(kSunX[i], 6, kNames[i], LightRed);
+    At(kMoonX[i], 6, kNames[i], LightGreen);
+  }
+  GotoXY(1, 24);
+}
+
+void Header3_Print() {
+  auto& s = state;
+  const std::string rule = "===================================================================";
+  PrinterLine(rule);
+  PrinterLine(" SUN and MOON for UTC " + s.W.str() + " " + DateText());
+  PrinterLine(rule);
+  PrinterLine(" HOME STATION" + std::string(32, ' ') + s.TIME.str() + "  Time");
+  PrinterLine(" " + s.CALL.str() + std::string(8, ' ') + s.QTH.str());
+  PrinterLine(" " + HomeLatitudeText() + "   " + HomeLongitudeText());
+  PrinterLine("===================== Sun ======================= Moon ============");
+  PrinterLine(" UTC Local   AZ   EL    RA   DEC   GHA    AZ   EL   RA    DEC   GHA");
+  PrinterLine(rule);
+  s.PCOUNT += 9;
+}
+
+void Print_Data_3() {
+  auto& s = state;
+  const int y = s.COUNT;
+  const std::string v1(1, kV1), v2(1, kV2);
+  Moon_Texts();
+  At(6, y, v2, Green);
+  At(7, y, s.GMT_TIME, LightGreen);
+  At(11, y, v1, Green);
+  At(12, y, std::string(1, s.LSST), White);
+  At(13, y, s.LOCAL_TIME, Yellow);
+  At(17, y, v1, Green);
+  At(18, y, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
+  At(23, y, v1, Green);
+  At(24, y, FmtReal(FNA(s.SEL), 4, 1), LightRed);
+  At(28, y, v1, Green);
+  At(29, y, FmtReal(FNA(s.SRA), 5, 1), LightRed);
+  At(34, y, v1, Green);
+  At(35, y, FmtReal(FNA(s.SDC), 5, 1), LightRed);
+  At(40, y, v1, Green);
+  At(41, y, FmtReal(FNA(s.SGH), 5, 1), LightRed);
+  At(46, y, v2, Green);
+  At(47, y, RightIn(moon.SSAZ, 5), LightGreen);
+  At(52, y, v1, Green);
+  At(53, y, RightIn(moon.SSEL, 4), LightGreen);
+  At(57, y, v1, Green);
+  At(58, y, RightIn(moon.SSRA, 5), LightGreen);
+  At(63, y, v1, Green);
+  At(64, y, RightIn(moon.SSDC, 5), LightGreen);
+  At(69, y, v1, Green);
+  At(70, y, RightIn(moon.SSGH, 5), LightGreen);
+  At(75, y, v2, Green);
+}
+
+void Print_Data_3_Print() {
+  auto& s = state;
+  std::string line;
+  line.reserve(80);
+  line += s.GMT_TIME;
+  line += ' ';
+  line += s.LSST;
+  line += s.LOCAL_TIME;
+  line += ' ' + FmtReal(FNA(s.SAZ), 5, 1);
+  line += ' ' + FmtReal(FNA(s.SEL), 4, 1);
+  line += ' ' + FmtReal(FNA(s.SRA), 5, 1);
+  line += ' ' + FmtReal(FNA(s.SDC), 5, 1);
+  line += ' ' + FmtReal(FNA(s.SGH), 5, 1);
+  line += ' ' + RightIn(moon.SSAZ, 5);
+  line += ' ' + RightIn(moon.SSEL, 4);
+  line += ' ' + RightIn(moon.SSRA, 5);
+  line += ' ' + RightIn(moon.SSDC, 5);
+  line += ' ' + RightIn(moon.SSGH, 5);
+  PrinterLine(line);
+  ++s.PCOUNT;
+}
+
+const TableSpec kSunTable{
+    .firstRow = 8,
+    .setObserver = SetHome,
+    .step = Sun_Step,
+    .drawFrame = Format3,
+    .screenHeading = Header3,
+    .printHeading = Header3_Print,
+    .screenRow = Print_Data_3,
+    .printRow = Print_Data_3_Print,
+    .gapColumns = kGap,
+    .gapWhilePrinting = false,
+    .page = {.usesPageLineCount = true, .headingLines = 9},
+    .progressText = "Calculating",
+    .progress = {2, 25},
+    .park = {1, 25},
+    .completedX = 3,
+    .escX = 20,
+    .plusX = 45,
+    .completionClear = {2, 25},
+    .completionClearCount = 11,
+};
+
+}  // namespace
+
+const TableSpec& SunTable() { return kSunTable; }
+
+void Home_Sun_Calc() { RunTable(kSunTable); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "astro/sky_table_source.h"
 #include "astro_test_support.h"
 #include "console/crt.h"
@@ -230,7 +232,10 @@ TEST(SkyTableSource, RefusesBadSources) {
 class NoiseDataFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(SELV_BINARY_DIR) / "astro_noise_data_test";
+    // One folder per test and process: ctest may run tests side by side.
+    dir_ = fs::path(SELV_BINARY_DIR) / ("astro_noise_data_" +
+                                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                        "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     old_ = fs::current_path();

@@ -1,0 +1,122 @@
+// Long random key sequences through the whole program on the headless
+// backend, with the data files in a temporary working directory: no crash,
+// no hang, and the program always comes back to reading keys.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "console/headless.h"
+#include "console/pckeys.h"
+#include "menu/program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Scripts `count` random keys: text, digits, editing and function keys,
+// Escape storms, confirmations, with the virtual clock moving between them.
+void ScriptRandomKeys(HeadlessPlatform& p, uint32_t seed, int count) {
+  std::mt19937 random(seed);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+  static constexpr uint8_t kScans[] = {
+      scan::Up,   scan::Down,   scan::Left, scan::Right, scan::Home,   scan::End, scan::PgUp,
+      scan::PgDn, scan::Insert, scan::Delete, scan::F(1), scan::F(2), scan::F(3), scan::F(4),
+      scan::F(5), scan::F(10),  scan::ShiftF(3), scan::CtrlF(1), scan::AltF(1), scan::AltF(2), 106};
+  for (int i = 0; i < count;) {
+    const int kind = pick(100);
+    if (kind < 25) {
+      p.Type(std::string(1, "0123456789.-+"[pick(13)]));
+      ++i;
+    } else if (kind < 40) {
+      p.Type(std::string(1, static_cast<char>(32 + pick(95))));
+      ++i;
+    } else if (kind < 52) {
+      p.Enter();
+      ++i;
+    } else if (kind < 60) {
+      const int storm = 1 + pick(4);
+      for (int k = 0; k < storm; ++k) p.Esc();
+      i += storm;
+    } else if (kind < 62) {
+      p.Esc().Type(pick(2) ? "n" : "Y");  // the quit question, both answers
+      i += 2;
+    } else if (kind < 85) {
+      p.Ext(kScans[pick(static_cast<int>(sizeof kScans))]);
+      ++i;
+    } else if (kind < 90) {
+      p.Type(std::string(1, static_cast<char>(pick(2) ? 8 : 9)));
+      ++i;
+    } else if (kind < 93) {
+      p.Type(std::string(1, static_cast<char>(128 + pick(128))));  // code page 437 letters
+      ++i;
+    } else {
+      p.Wait(pick(5) == 0 ? 60000 : 200 + pick(3000));
+    }
+  }
+}
+
+void CopyData(const fs::path& to) {
+  const fs::path data = fs::path(SELV_SOURCE_DIR) / "data";
+  for (const char* name : {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT"})
+    if (fs::exists(data / name)) fs::copy_file(data / name, to / name);
+}
+
+// Runs the program on one seed in a child process; true when it ended well.
+::testing::AssertionResult RunSeed(uint32_t seed, int keys, int timeoutSeconds) {
+  char tmpl[] = "/tmp/selv-fuzz-XXXXXX";
+  const fs::path dir = ::mkdtemp(tmpl);
+  CopyData(dir);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    fs::current_path(dir);
+    HeadlessConsole console;
+    ScriptRandomKeys(console.platform, seed, keys);
+    try {
+      while (!console.platform.ScriptDone()) RunSelvcore(console.platform);
+    } catch (const ScriptEnded&) {
+    }
+    std::_Exit(0);
+  }
+  int status = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  bool done = false;
+  while (!done && std::chrono::steady_clock::now() < until) {
+    done = ::waitpid(child, &status, WNOHANG) == child;
+    if (!done) ::usleep(20000);
+  }
+  if (!done) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  fs::remove_all(dir);
+  if (!done) return ::testing::AssertionFailure() << "seed " << seed << ": no end within " << timeoutSeconds << " s";
+  if (WIFSIGNALED(status))
+    return ::testing::AssertionFailure() << "seed " << seed << ": killed by signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) != 0)
+    return ::testing::AssertionFailure() << "seed " << seed << ": exit status " << WEXITSTATUS(status);
+  return ::testing::AssertionSuccess();
+}
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v ? std::atoi(v) : fallback;
+}
+
+// SELV_FUZZ_SEED replays one seed; SELV_FUZZ_KEYS sets the keys per seed.
+TEST(RandomKeys, WholeProgramSurvives) {
+  const int keys = EnvInt("SELV_FUZZ_KEYS", 10000);
+  if (const int seed = EnvInt("SELV_FUZZ_SEED", 0)) {
+    EXPECT_TRUE(RunSeed(static_cast<uint32_t>(seed), keys, 600));
+    return;
+  }
+  for (uint32_t seed = 1; seed <= 10; ++seed) EXPECT_TRUE(RunSeed(seed, keys, 120));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "core/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int FilesIn(const fs::path& dir) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+// Lets writes to regular files fail past `bytes` (EFBIG), even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lim = old_;
+    lim.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_;
+};
+
+TEST(WriteFileAtomic, CreatesAndReplacesAFile) {
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomic("A.DAT", std::string_view("first", 5)));
+  EXPECT_EQ(TempDir::Get("A.DAT"), "first");
+  const std::string bytes("\0\x01\x02zero and binary", 19);
+  ASSERT_TRUE(WriteFileAtomic("A.DAT", bytes));
+  EXPECT_EQ(TempDir::Get("A.DAT"), bytes);
+  EXPECT_EQ(FilesIn(dir.path()), 1) << "no temporary file may be left behind";
+}
+
+TEST(WriteFileAtomic, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  TempDir dir;
+  TempDir::Put("A.DAT", "old contents");
+  {
+    FileSizeLimit limit(8);
+    EXPECT_FALSE(WriteFileAtomic("A.DAT", std::string(100, 'x')));
+  }
+  EXPECT_EQ(TempDir::Get("A.DAT"), "old contents");
+  EXPECT_EQ(FilesIn(dir.path()), 1);
+}
+
+TEST(WriteFileAtomic, FailsInAFolderThatDoesNotExist) {
+  TempDir dir;
+  EXPECT_FALSE(WriteFileAtomic("missing/A.DAT", "x"));
+  EXPECT_FALSE(WriteFileAtomic("", "x"));
+  EXPECT_EQ(FilesIn(dir.path()), 0);
+}
+
+TEST(WriteFileAtomic, FailsInAReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+  TempDir dir;
+  TempDir::Put("A.DAT", "old");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(WriteFileAtomic("A.DAT", "new"));
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(TempDir::Get("A.DAT"), "old");
+}
+
+TEST(WriteFileAtomic, KeepsTheModeOfTheFileItReplaces) {
+  TempDir dir;
+  TempDir::Put("A.DAT", "old");
+  fs::permissions("A.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomic("A.DAT", "new"));
+  EXPECT_EQ(fs::status("A.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ReadWholeFile, ReadsRegularFilesOnly) {
+  TempDir dir;
+  const std::string bytes("a\0b\r\n", 5);
+  TempDir::Put("A.DAT", bytes);
+  std::string out = "junk";
+  ASSERT_TRUE(ReadWholeFile("A.DAT", out));
+  EXPECT_EQ(out, bytes);
+  TempDir::Put("EMPTY", "");
+  ASSERT_TRUE(ReadWholeFile("EMPTY", out));
+  EXPECT_EQ(out, "");
+  EXPECT_FALSE(ReadWholeFile("NONE", out));
+  fs::create_directory("FOLDER");
+  EXPECT_FALSE(ReadWholeFile("FOLDER", out));
+  EXPECT_FALSE(ReadWholeFile("/dev/null", out));
+}
+
+}  // namespace

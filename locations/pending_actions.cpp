@@ -2,8 +2,4 @@
 #include "core/notice.h"
 #include "locations/locations.h"
 
-void PageSelect() { NotYetAvailable("ORVEK Data Base"); }
-void ChangeRecords() {}
-void AddRecords() {}
-void DeleteRecords() {}
 void Distance() { NotYetAvailable("Grid and Distance Calculator"); }

@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "console/headless.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "locations/station_file.h"
 
 class LocationsTest : public ::testing::Test {
  protected:
@@ -31,6 +35,21 @@ class LocationsTest : public ::testing::Test {
 
   static void WriteFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+  }
+  // A database of `count` stations: station n is call "S<n>" at "Place <n>",
+  // except those named in `calls` (index = station number).
+  static std::string Database(int count, std::initializer_list<std::pair<int, const char*>> calls = {}) {
+    auto m = std::make_unique<MemberArray>();
+    for (int i = 1; i <= count; ++i) {
+      Member& s = (*m)[i];
+      s.DXCALL = "S" + std::to_string(i);
+      s.DXQTH = "Place " + std::to_string(i);
+      s.DXGMT = 1;
+      s.DXLAD = static_cast<int16_t>(i % 90), s.DXLAS = 'N';
+      s.DXLOD = static_cast<int16_t>(i % 180), s.DXLOS = 'E';
+    }
+    for (const auto& [n, call] : calls) (*m)[n].DXCALL = call;
+    return BuildStationFile(*m, count);
   }
   static std::string ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

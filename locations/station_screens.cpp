@@ -1,0 +1,557 @@
+#include "locations/station_screens.h"
+
+#include <charconv>
+#include <string>
+
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/config.h"
+#include "core/settings_file.h"
+#include "core/state.h"
+#include "locations/grid.h"
+#include "locations/locations.h"
+#include "locations/member_record.h"
+#include "locations/station_file.h"
+
+namespace {
+
+constexpr int kFirstUserStation = 421;  // stations below it form the main database
+constexpr int kJobChoose = 0, kJobChange = 1, kJobAdd = 2, kJobDelete = 3;
+
+bool Tracking() { return state.TrakDXSelect == 1; }
+
+void ClearPromptLine() { HorStr(26, 24, 35, Yellow, Black, ' '); }
+
+void PromptMessage(const char* text, int ms) {
+  ClearPromptLine();
+  XYstring(26, 24, text, Yellow, Black);
+  Delay(ms);
+}
+
+void NotFoundMessage() {
+  ClearPromptLine();
+  XYstring(26, 24, state.EntryText, LightGreen, Black);
+  XYstring(26 + static_cast<int>(state.EntryText.size()), 24, " Not found in Data Base.", Yellow, Black);
+  Delay(2000);
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// The list's page layout: first station, columns, their x and offsets.
+struct PageLayout {
+  int first, columns, x0, step, callOffset, qthOffset;
+};
+
+PageLayout LayoutOf(int page) {
+  if (page >= 8) return {kFirstUserStation + (page - 8) * 40, 2, 6, 37, 6, 18};
+  return {(page - 1) * 60 + 1, 3, 3, 26, 4, 10};
+}
+
+// The station the entry names, or 0. Heading entries are not stations.
+int FindStation() {
+  auto& s = state;
+  int found = 0;
+  const int n = EntryNumber(s.EntryText.view());
+  if (n >= 1 && n <= s.Membership) {
+    found = n;
+    Sound(800);
+    Delay(20);
+    NoSound();
+    s.EntryText = s.Members[n].DXCALL.view().substr(0, 6);
+  } else {
+    for (int i = 1; i <= s.Membership && found == 0; ++i)
+      if (s.Members[i].DXCALL == s.EntryText.view()) found = i;
+  }
+  if (found != 0 && IsHeading(s.Members[found])) found = 0;
+  return found;
+}
+
+void SearchFailed(bool dxSearch) {
+  auto& s = state;
+  if (!Tracking()) {
+    NotFoundMessage();
+    s.ExitOut = 1;
+    std::string again = dxSearch ? std::string("Enter Prefix or Number    ") + (s.ChoiceQTH == 1 ? " for Home" : "  as DX")
+                                 : std::string("Enter -DXCC Prefix         ") + (s.ChoiceQTH == 1 ? "  as Home" : "  as DX");
+    XYstring(26, 24, again, Yellow, Black);
+    GotoXY(44, 24);
+  } else {
+    XYstring(2, 9, " Not Found! ", Yellow, Black);
+    Delay(1000);
+    XYstring(2, 9, " ..         ", Yellow, Black);
+    GotoXY(3, 9);
+  }
+  s.EntryText = "";
+}
+
+void LoadDxBuffer(const Member& m) {
+  auto& s = state;
+  s.TempDXCALL = m.DXCALL.view();
+  s.TempDXQTH = m.DXQTH.view();
+  s.TempDXGMT = m.DXGMT;
+  s.TempDXLAD = m.DXLAD, s.TempDXLAM = m.DXLAM, s.TempDXLase = m.DXLase, s.TempDXLAS = m.DXLAS;
+  s.TempDXLOD = m.DXLOD, s.TempDXLOM = m.DXLOM, s.TempDXLose = m.DXLose, s.TempDXLOS = m.DXLOS;
+}
+
+Member BufferAsMember() {
+  const auto& s = state;
+  Member m;
+  m.RecKind = Sys;
+  m.DXCALL = s.TempDXCALL.view();
+  m.DXQTH = s.TempDXQTH.view();
+  m.DXGMT = s.TempDXGMT;
+  m.DXLAD = s.TempDXLAD, m.DXLAM = s.TempDXLAM, m.DXLase = s.TempDXLase, m.DXLAS = s.TempDXLAS;
+  m.DXLOD = s.TempDXLOD, m.DXLOM = s.TempDXLOM, m.DXLose = s.TempDXLose, m.DXLOS = s.TempDXLOS;
+  return m;
+}
+
+// --- the station form ---
+
+// One text field; false after Escape.
+bool EditText(std::string& text, int x, int y, int len, const KeySetType& ending = {CarriageReturn, EscapeKey}) {
+  InputString(text, x, y, len, Yellow, Black, ending);
+  return Key != EscapeKey;
+}
+
+bool ParseWhole(std::string_view t, int& v) {
+  if (t.empty()) return false;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  return r.ec == std::errc{} && r.ptr == t.data() + t.size();
+}
+
+// A whole-number field below `limit`, redrawn with leading zeros.
+bool EditWhole(int16_t& value, int x, int y, int len, int limit, bool fresh) {
+  std::string text = fresh ? std::string() : FmtZero(value, len);
+  for (;;) {
+    if (!EditText(text, x, y, len)) return false;
+    int v = 0;
+    if (ParseWhole(text, v) && v >= 0 && v < limit) {
+      value = static_cast<int16_t>(v);
+      XYstring(x, y, FmtZero(v, len), Yellow, Black);
+      return true;
+    }
+    Beep();
+    text.clear();
+  }
+}
+
+bool EditHemisphere(char& value, int x, int y, char a, char b) {
+  std::string text = (value == a || value == b) ? std::string(1, value) : std::string();
+  for (;;) {
+    if (!EditText(text, x, y, 1)) return false;
+    const std::string up = Upper(text);
+    if (up.size() == 1 && (up[0] == a || up[0] == b)) {
+      value = up[0];
+      XYstring(x, y, up, Yellow, Black);
+      return true;
+    }
+    Beep();
+    text.clear();
+  }
+}
+
+bool EditZone(double& value, int x, int y, bool fresh) {
+  std::string text = fresh ? std::string() : FmtReal(value, 0, 1);
+  for (;;) {
+    if (!EditText(text, x, y, 5)) return false;
+    double v = 0;  // text that is no number counts as 0
+    try {
+      size_t used = 0;
+      v = std::stod(text, &used);
+      if (used != text.size()) v = 0;
+    } catch (...) {
+      v = 0;
+    }
+    if (v >= -23.5 && v <= 23.5) {
+      value = v;
+      HorStr(x, y, 5, Yellow, Black, ' ');
+      XYstring(x, y, FmtReal(v, 0, 1), Yellow, Black);
+      return true;
+    }
+    Beep();
+    text.clear();
+  }
+}
+
+void ShowBuffer(bool coordinatesToo) {
+  const auto& s = state;
+  XYstring(32, 10, s.TempDXCALL, Yellow, Black);
+  XYstring(50, 10, FmtReal(s.TempDXGMT, 0, 1), Yellow, Black);
+  XYstring(32, 11, s.TempDXQTH, Yellow, Black);
+  if (!coordinatesToo) return;
+  XYstring(33, 12, FmtZero(s.TempDXLAD, 2), Yellow, Black);
+  XYstring(40, 12, FmtZero(s.TempDXLAM, 2), Yellow, Black);
+  XYstring(47, 12, FmtZero(s.TempDXLase, 2), Yellow, Black);
+  XYstring(54, 12, std::string(1, s.TempDXLAS), Yellow, Black);
+  XYstring(32, 13, FmtZero(s.TempDXLOD, 3), Yellow, Black);
+  XYstring(40, 13, FmtZero(s.TempDXLOM, 2), Yellow, Black);
+  XYstring(47, 13, FmtZero(s.TempDXLose, 2), Yellow, Black);
+  XYstring(54, 13, std::string(1, s.TempDXLOS), Yellow, Black);
+}
+
+// The coordinate fields; false after Escape. `fresh`: start from empty
+// fields; `after` runs after each accepted field.
+template <typename After>
+bool EditCoordinates(bool fresh, After after) {
+  auto& s = state;
+  return EditWhole(s.TempDXLAD, 33, 12, 2, 90, fresh) && after() && EditWhole(s.TempDXLAM, 40, 12, 2, 60, fresh) &&
+         after() && EditWhole(s.TempDXLase, 47, 12, 2, 60, fresh) && after() &&
+         EditHemisphere(s.TempDXLAS, 54, 12, 'N', 'S') && after() && EditWhole(s.TempDXLOD, 32, 13, 3, 180, fresh) &&
+         after() && EditWhole(s.TempDXLOM, 40, 13, 2, 60, fresh) && after() &&
+         EditWhole(s.TempDXLose, 47, 13, 2, 60, fresh) && after() && EditHemisphere(s.TempDXLOS, 54, 13, 'E', 'W') &&
+         after();
+}
+
+// The DX station as the grid entry of the add form would leave it: the form
+// only wants the position in its buffer, not a new DX station.
+struct DxSnapshot {
+  PString<15> DXQTH;
+  PString<8> DXCALL;
+  PString<6> DXGrid;
+  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose;
+  char DXLAS, DXLOS;
+  Integer DXSelected, TrackFlag;
+  Real DXGMT, N2, E2, N, E, T1, T2, T3, OG;
+  static DxSnapshot Take() {
+    const auto& s = state;
+    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose, s.DXLAS, s.DXLOS,
+            s.DXSelected, s.TrackFlag, s.DXGMT, s.N2, s.E2, s.N, s.E, s.T1, s.T2, s.T3, s.OG};
+  }
+  void Restore() const {
+    auto& s = state;
+    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid;
+    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
+    s.DXLAS = DXLAS, s.DXLOS = DXLOS, s.DXSelected = DXSelected, s.TrackFlag = TrackFlag;
+    s.DXGMT = DXGMT, s.N2 = N2, s.E2 = E2, s.N = N, s.E = E, s.T1 = T1, s.T2 = T2, s.T3 = T3, s.OG = OG;
+  }
+};
+
+}  // namespace
+
+int EntryNumber(std::string_view text) {
+  int v = 0;
+  if (!ParseWhole(text, v) || v < 0) return 0;
+  return v;
+}
+
+void ListRecords() {
+  const auto& s = state;
+  TextColor(Yellow);
+  TextBackground(Black);
+  ClrScr();
+  TextColor(LightGreen);
+  Box(2, 1, 1, 80, 22);
+  const int page = s.Page;
+  if (page >= 8) XYstring(4, 1, " User Data Base ", LightRed, Black);
+  XYstring(70, 1, " Page " + std::to_string(page) + " ", White, Black);
+  XYstring(67, 25, "[PgUp/PgDn]", White, Black);
+  if (s.EditSelect == kJobChoose && s.ChoiceQTH == 1) {
+    XYstring(1, 24, "[F4]", White, Black);
+    XYstring(5, 24, " Home Data", Yellow, Black);
+  }
+  XYstring(1, 25, "[Esc]", White, Black);
+  XYstring(6, 25, " to Exit", Yellow, Black);
+
+  const PageLayout l = LayoutOf(page);
+  const int last = std::min<int>(l.first + 20 * l.columns - 1, s.Membership);
+  for (int n = l.first; n <= last; ++n) {
+    const Member& m = s.Members[n];
+    const int x = l.x0 + (n - l.first) / 20 * l.step;
+    const int y = 2 + (n - l.first) % 20;
+    if (IsHeading(m)) {
+      XYstring(x, y, "    ", Yellow, Black);
+      XYstring(x + l.callOffset, y, m.DXCALL, LightRed, Black);
+      XYstring(x + l.qthOffset, y, m.DXQTH, LightRed, Black);
+    } else {
+      XYstring(x, y, std::to_string(n), Yellow, Black);
+      XYstring(x + l.callOffset, y, m.DXCALL, LightGreen, Black);
+      XYstring(x + l.qthOffset, y, m.DXQTH, LightCyan, Black);
+    }
+  }
+
+  TextColor(LightGreen);
+  Box(2, 24, 23, 62, 25);
+  switch (s.EditSelect) {
+    case kJobChange:
+      XYstring(26, 24, "Enter Number to Edit            ", Yellow, Black);
+      GotoXY(54, 24);
+      break;
+    case kJobDelete:
+      XYstring(26, 24, "Enter Number to Delete           ", Yellow, Black);
+      GotoXY(55, 24);
+      break;
+    case kJobAdd:
+      XYstring(26, 24, std::string(35, ' '), Yellow, Black);
+      break;
+    default:
+      XYstring(26, 24, std::string("Enter Prefix or Number    ") + (s.ChoiceQTH == 1 ? "    as HM" : "    as DX"), Yellow,
+               Black);
+      GotoXY(49, 24);
+      break;
+  }
+  TextColor(Yellow);
+}
+
+void PageSelect() {
+  auto& s = state;
+  // A number left from an earlier job must never reach the change or the
+  // delete job of this one.
+  s.Number = 0;
+  if (s.Page < 1 || s.Page > 9) s.Page = 1;
+  const bool tracking = Tracking();
+  if (!tracking) {
+    if (s.EditSelect != kJobChoose) {
+      s.Page = s.Membership >= 461 ? 9 : (s.Membership >= 421 ? 8 : 1);
+    }
+    ListRecords();
+    if (s.EditSelect == kJobAdd) return;
+  } else {
+    SingleBox(1, 6, 14, 10, Green, Black);
+    XYstring(2, 7, " DX STATION ", White, Black);
+    XYstring(2, 8, " DXCC Prefix", Yellow, Black);
+    XYstring(2, 9, " .......... ", Yellow, Black);
+    CursorSmall();
+    GotoXY(3, 9);
+  }
+  const int x = tracking ? 3 : 49, y = tracking ? 9 : 24;
+  s.EntryText = "";
+  const bool choosingHome = s.EditSelect == kJobChoose && s.ChoiceQTH == 1;
+  for (;;) {
+    std::string entry = s.EntryText.str();
+    InputString(entry, x, y, 6, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
+    if (Key == EscapeKey) return;
+    if (Key == F4 && choosingHome) {
+      HOMEDATA();
+      return;
+    }
+    if (Key == PgUp || Key == PgDn) {
+      s.Page = static_cast<Integer>(Key == PgUp ? (s.Page == 1 ? 9 : s.Page - 1) : (s.Page == 9 ? 1 : s.Page + 1));
+      if (!tracking) ListRecords();
+      continue;
+    }
+    if (Key == CarriageReturn) s.EntryText = Upper(entry);
+    switch (s.EditSelect) {
+      case kJobChange:
+      case kJobDelete: {
+        const int n = EntryNumber(s.EntryText.view());
+        s.Number = static_cast<Integer>(std::min(n, 32767));
+        return;
+      }
+      case kJobChoose:
+        if (s.ChoiceQTH == 1) {
+          SelectDXforHOME();
+          if (s.HomeSelected == 1) return;
+        } else {
+          SelectDXforDX();
+          if (s.DXSelected == 1) return;
+        }
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void SelectDXforDX() {
+  auto& s = state;
+  CursorOff();
+  const int n = FindStation();
+  if (n == 0) {
+    SearchFailed(true);
+    return;
+  }
+  LoadDxBuffer(s.Members[n]);
+  s.DXCALL = s.TempDXCALL.view();
+  s.DXQTH = s.TempDXQTH.view();
+  s.DXGMT = s.TempDXGMT;
+  s.DXLAD = s.TempDXLAD, s.DXLAM = s.TempDXLAM, s.DXLase = s.TempDXLase, s.DXLAS = s.TempDXLAS;
+  s.DXLOD = s.TempDXLOD, s.DXLOM = s.TempDXLOM, s.DXLose = s.TempDXLose, s.DXLOS = s.TempDXLOS;
+  s.N2 = DmsToRadians(s.DXLAD, s.DXLAM, s.DXLase, s.DXLAS, 'S');
+  s.E2 = DmsToRadians(s.DXLOD, s.DXLOM, s.DXLose, s.DXLOS, 'W');
+  s.N = s.N2, s.E = s.E2;
+  s.OG = 0;
+  s.DXSelected = 1;
+  s.LocationSelected = false;
+}
+
+void SelectDXforHOME() {
+  auto& s = state;
+  CursorOff();
+  const int n = FindStation();
+  if (n == 0) {
+    SearchFailed(false);
+    return;
+  }
+  const Member& m = s.Members[n];
+  s.TempCALL = m.DXCALL.view();
+  s.TempQTH = m.DXQTH.view();
+  s.TempLAD = m.DXLAD, s.TempLAM = m.DXLAM, s.TempLase = m.DXLase, s.TempLAS = m.DXLAS;
+  s.TempLOD = m.DXLOD, s.TempLOM = m.DXLOM, s.TempLose = m.DXLose, s.TempLOS = m.DXLOS;
+  s.CALL = s.TempCALL.view();
+  s.QTH = s.TempQTH.view();
+  s.GMT = m.DXGMT;
+  s.TempGMT = s.GMT;
+  s.LAD = s.TempLAD, s.LAM = s.TempLAM, s.Lase = s.TempLase, s.LAS = s.TempLAS;
+  s.LOD = s.TempLOD, s.LOM = s.TempLOM, s.Lose = s.TempLose, s.LOS = s.TempLOS;
+  s.N1 = DmsToRadians(s.LAD, s.LAM, s.Lase, s.LAS, 'S');
+  s.E1 = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
+  s.N = s.N1, s.E = s.E1;
+  s.HomeSelected = 1;
+}
+
+void EditScreen() {
+  for (int y = 7; y <= 16; ++y) HorStr(18, y, 42, Yellow, Black, ' ');
+  for (int y = 23; y <= 25; ++y) HorStr(18, y, 45, Yellow, Black, ' ');
+  SingleBox(18, 7, 60, 16, Yellow, Black);
+  XYstring(20, 10, "Call Sign", Green, Black);
+  XYstring(41, 10, "UTC Zone", Green, Black);
+  XYstring(20, 11, "Location", Green, Black);
+  XYstring(20, 12, "Latitude", Green, Black);
+  XYstring(20, 13, "Longitude", Green, Black);
+  for (int y : {12, 13}) {
+    XYstring(36, y, "deg", Green, Black);
+    XYstring(43, y, "min", Green, Black);
+    XYstring(50, y, "sec", Green, Black);
+    XYstring(56, y, y == 12 ? "N/S" : "E/W", Green, Black);
+  }
+  XYstring(25, 15, "Complete each entry with a CR", White, Black);
+}
+
+bool AddFileRecords() {
+  auto& s = state;
+  if (s.Membership >= MaxMembers) return false;
+  ++s.Membership;
+  s.Members[s.Membership] = BufferAsMember();
+  if (!WriteMembers()) {
+    s.Members[s.Membership] = Member{};
+    --s.Membership;
+    return false;
+  }
+  s.EditSelect = 0;
+  return true;
+}
+
+void AddRecords() {
+  auto& s = state;
+  s.TempDXCALL = "", s.TempDXQTH = "", s.TempDXGMT = 0;
+  s.TempDXLAD = s.TempDXLAM = s.TempDXLase = s.TempDXLOD = s.TempDXLOM = s.TempDXLose = 0;
+  s.TempDXLAS = s.TempDXLOS = ' ';
+  if (s.Membership >= MaxMembers) {
+    PromptMessage("Data Base Full", 1500);
+    return;
+  }
+  EditScreen();
+  XYstring(28, 8, " ADD A NEW LOCATION", LightRed, Black);
+  XYstring(30, 14, "[F3]", White, Black);
+  XYstring(34, 14, "  Grid Square", Yellow, Black);
+
+  bool byGrid = false;
+  for (;;) {
+    std::string call = s.TempDXCALL.str();
+    if (!EditText(call, 32, 10, 8, KeySetType{F3, CarriageReturn, EscapeKey})) return;
+    if (Key != F3) {
+      s.TempDXCALL = call;
+      break;
+    }
+    const DxSnapshot dx = DxSnapshot::Take();
+    s.GridSquare = 1;
+    s.TrackFlag = 88;
+    s.EditSelect = kJobAdd;
+    GridSquareCalc();
+    dx.Restore();
+    // The grid entry has replaced the call sign label; put it back.
+    XYstring(20, 10, "Call Sign  ", Green, Black);
+    HorStr(32, 10, 8, Yellow, Black, ' ');
+    if (!s.TempDXCALL.empty()) {
+      byGrid = true;
+      break;
+    }
+  }
+  ShowBuffer(byGrid);
+  if (!EditZone(s.TempDXGMT, 50, 10, true)) return;
+  std::string qth = s.TempDXQTH.str();
+  if (!EditText(qth, 32, 11, 15)) return;
+  s.TempDXQTH = qth;
+  if (!byGrid && !EditCoordinates(true, [] { return true; })) return;
+
+  HorStr(20, 15, 40, Yellow, Black, ' ');
+  XYstring(20, 15, " [Escape]", Yellow, Black);
+  XYstring(29, 15, " Menu   ", White, Black);
+  XYstring(37, 15, " [Y]", Yellow, Black);
+  XYstring(41, 15, " Save New Location ", White, Black);
+  CursorOff();
+  for (;;) {
+    const char c = ReadKey();
+    if (c == 27) return;
+    if (c == 0) {
+      ReadKey();
+      continue;
+    }
+    if (c == 'Y' || c == 'y') break;
+  }
+  AddFileRecords();
+}
+
+void ChangeRecords() {
+  auto& s = state;
+  const int n = s.Number;
+  const int unlock = AppConfig().unlock;
+  if (n == unlock && s.TrapNumber != 0) {
+    // The unlock number opens the main database; once open it is a station
+    // number like any other.
+    s.TrapNumber = 0;
+  } else if (n <= 0) {
+    // nothing chosen
+  } else if (n < s.TrapNumber) {
+    PromptMessage(" You can not Edit Data Base.", 2000);
+  } else if (n > s.Membership) {
+    NotFoundMessage();
+  } else {
+    EditScreen();
+    XYstring(28, 8, " EDIT THE DATA BASE", LightRed, Black);
+    LoadDxBuffer(s.Members[n]);
+    ShowBuffer(true);
+    // After each accepted field the station is written back, so Escape keeps
+    // what was accepted before it; a write given up ends the job.
+    const auto save = [n] {
+      Member m = s.Members[n];
+      const Member b = BufferAsMember();
+      m.DXCALL = b.DXCALL, m.DXQTH = b.DXQTH, m.DXGMT = b.DXGMT;
+      m.DXLAD = b.DXLAD, m.DXLAM = b.DXLAM, m.DXLase = b.DXLase, m.DXLAS = b.DXLAS;
+      m.DXLOD = b.DXLOD, m.DXLOM = b.DXLOM, m.DXLose = b.DXLose, m.DXLOS = b.DXLOS;
+      return UpdateMember(n, m);
+    };
+    std::string call = s.TempDXCALL.str();
+    if (EditText(call, 32, 10, 8) && ((s.TempDXCALL = call), save()) && EditZone(s.TempDXGMT, 50, 10, false) &&
+        save()) {
+      std::string qth = s.TempDXQTH.str();
+      if (EditText(qth, 32, 11, 15) && ((s.TempDXQTH = qth), save())) EditCoordinates(false, save);
+    }
+  }
+  CursorOff();
+  ReadMembers();
+  s.Number = 0;
+}
+
+void DeleteRecords() {
+  auto& s = state;
+  const int n = s.Number;
+  // The whole main database is protected, 1 to 420 alike.
+  if (n <= 0) {
+    // nothing chosen
+  } else if (n < kFirstUserStation) {
+    PromptMessage(" You can not Delete Main Data Base.", 2000);
+  } else if (n > s.Membership) {
+    NotFoundMessage();
+  } else {
+    DeleteMember(n);
+  }
+  s.Number = 0;
+}

@@ -181,6 +181,8 @@ void DrawScreen() {
 }  // namespace
 
 void Format5() {
+  TextColor(Yellow);
+  TextBackground(Black);
   ClrScr();
   const SharedState& s = state;
   Rule(9, kTableColumns, s.A9, s.A21, s.A4);

@@ -101,6 +101,8 @@ void BandLine(int band) {
 }
 
 void DrawScreen(const YVisit& v) {
+  TextColor(Yellow);
+  TextBackground(Black);
   ClrScr();
   XYstring(3, 1, "VORDA COSMIC RADIO NOISE SOURCES.", Yellow, Black);
   XYstring(49, 1, "Ref... VHF Communications 1/84", LightGreen, Black);

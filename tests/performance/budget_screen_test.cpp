@@ -362,4 +362,23 @@ TEST_F(BudgetScreen, F2SavesTheBudgetWithTheSettings) {
   EXPECT_EQ(state.B, 2);
 }
 
+TEST_F(BudgetScreen, AFailedSaveLeavesTheScreenWhole) {
+  // EME0.DAT is a folder here, so the save cannot replace it.
+  const auto dir = std::filesystem::temp_directory_path() / ("perf_nosave_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "EME0.DAT");
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  keys.Ext(scan::F(2)).Ext(scan::Right);
+  const bool left = Run();
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(left);
+  EXPECT_EQ(keys.bells, 1);  // the failure notice rang
+  EXPECT_EQ(ScreenText(30, 17, 34), "Station A as received by Station B");
+  EXPECT_EQ(ScreenText(67, 17, 6), "-11.30");
+  EXPECT_EQ(ScreenChar(28, 18), 204);
+  EXPECT_EQ(ScreenRow(19).find("could not be written"), std::string::npos);
+  EXPECT_EQ(Highlighted(), std::make_pair(23, 13));
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ void Format2() {
   FrameBars(kColumns, 2, BarSet::Edges);
   FrameLine(kColumns, 3, FrameLineKind::RuleDoubles);
   for (int y = 4; y <= 6; ++y) FrameBars(kColumns, y, BarSet::EdgesAndDoubles);
-  FrameLine(kColumns, 7, FrameLineKind::HeadRule);
+  FrameLine(kColumns, 7, FrameLineKind::HeadRuleThrough);
   FrameBars(kColumns, 8, BarSet::All);
   FrameLine(kColumns, 9, FrameLineKind::CrossRule);
   for (int y = 10; y <= 22; ++y) FrameBars(kColumns, y, BarSet::All);

@@ -24,6 +24,7 @@ LineChars CharsOf(FrameLineKind kind) {
     case FrameLineKind::Rule: return {c(204), c(185), 0, 0};
     case FrameLineKind::RuleDoubles: return {c(204), c(185), 0, c(203)};
     case FrameLineKind::HeadRule: return {c(204), c(185), c(209), c(203)};
+    case FrameLineKind::HeadRuleThrough: return {c(204), c(185), c(209), c(206)};
     case FrameLineKind::CrossRule: return {c(204), c(185), c(216), c(206)};
     case FrameLineKind::Bottom: return {c(200), c(188), c(207), c(202)};
   }

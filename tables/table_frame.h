@@ -16,6 +16,7 @@ enum class FrameLineKind {
   Rule,         // double line between the side junctions, no junctions
   RuleDoubles,  // ... with down-junctions at the double columns only
   HeadRule,     // ... with down-junctions at every column
+  HeadRuleThrough,  // ... down-junctions at the single columns, crossings at the double ones
   CrossRule,    // ... with crossings at every column
   Bottom,       // double bottom edge with up-junctions
 };

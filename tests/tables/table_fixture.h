@@ -169,3 +169,34 @@ std::vector<DayLine> ReferenceDay(RowFn row, double dn, double gm, double dt, in
   } while (gm < 24);
   return out;
 }
+
+// Lays a day's heading and lines out on pages of `total` lines with `top`
+// empty lines above at most `content` lines.
+inline std::vector<std::string> Paginate(const std::vector<std::string>& heading, const std::vector<DayLine>& day, int top,
+                                  int content, int total) {
+  std::vector<std::string> out(static_cast<size_t>(top), "");
+  out.insert(out.end(), heading.begin(), heading.end());
+  int used = static_cast<int>(heading.size());
+  auto feed = [&] {
+    for (int i = top + used; i < total; ++i) out.push_back("");
+  };
+  for (const DayLine& l : day) {
+    if (l.gap) {
+      if (used < content) {
+        out.push_back(l.text);
+        ++used;
+      }
+      continue;
+    }
+    if (used >= content) {
+      feed();
+      out.insert(out.end(), static_cast<size_t>(top), "");
+      used = 0;
+    }
+    out.push_back(l.text);
+    ++used;
+  }
+  feed();
+  return out;
+}
+

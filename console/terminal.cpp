@@ -95,6 +95,7 @@ class TerminalPlatform : public Platform {
   void WaitUntilFits();
   void Pump(int timeoutMs);
   void HangUp();
+  void SendRaw(const std::string& bytes) const;
 
   TerminalOptions options_;
   FILE* in_ = nullptr;
@@ -170,13 +171,23 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options) : options_(op
 TerminalPlatform::~TerminalPlatform() {
   tone_.reset();
   set_term(screen_);
-  if (!resetShape_.empty()) putp(resetShape_.c_str());
   curs_set(1);
   endwin();
+  SendRaw(resetShape_);
   if (options_.signals) terminal_signals::Uninstall();
   delscreen(screen_);
   std::fclose(out_);
   std::fclose(in_);
+}
+
+void TerminalPlatform::SendRaw(const std::string& bytes) const {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(options_.outFd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
 }
 
 // What a signal handler writes to leave the screen as endwin would.
@@ -281,15 +292,11 @@ void TerminalPlatform::Draw() {
   if (!changed && !moved && !reshaped) return;  // an unchanged frame sends nothing
 
   wnoutrefresh(stdscr);
-  if (reshaped) {
-    curs_set(hidden ? 0 : 1);
-    if (!hidden && !setShape_.empty()) {
-      putp(tiparm(setShape_.c_str(), wantShape_ == CursorShape::Block ? 2 : 4));
-    } else if (!hidden) {
-      curs_set(wantShape_ == CursorShape::Block ? 2 : 1);
-    }
-  }
+  if (reshaped) curs_set(hidden ? 0 : (setShape_.empty() && wantShape_ == CursorShape::Block ? 2 : 1));
   doupdate();
+  // The shape goes straight to the terminal, after what curses has sent.
+  if (reshaped && !hidden && !setShape_.empty())
+    SendRaw(tiparm(setShape_.c_str(), wantShape_ == CursorShape::Block ? 2 : 4));
   shownX_ = wantX_;
   shownY_ = wantY_;
   shownShape_ = wantShape_;

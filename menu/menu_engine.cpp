@@ -122,7 +122,10 @@ void UpDateBar(MenuType& menu) {
       PutCell(menu.WScr, k, kBarRow, static_cast<uint8_t>(label[c]), at);
     }
   }
-  WriteScr(menu.WScr);
+  // The clock line is the clock's own: it stays as last drawn while the bar waits.
+  const int rowCells = ScreenCols;
+  ShowScreen(&menu.WScr.position[0][0], 0, (kClockRow - 1) * rowCells);
+  ShowScreen(&menu.WScr.position[kClockRow][0], kClockRow * rowCells, rowCells);
   DrawMainFrame();
 }
 

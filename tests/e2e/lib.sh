@@ -11,6 +11,7 @@
 # and, beyond those: e2e_text <row> <col> <len>, e2e_expect_at <row> <col> "<text>",
 # e2e_wait_gone "<text>" [timeout_s], e2e_pane_dead, e2e_program_pid, e2e_tmux <args>.
 #
+# Set E2E_TERM before e2e_start to run under another terminal type.
 # $E2E_DIR is the program's working folder; $E2E_LOG collects every byte the
 # program writes to its terminal.
 
@@ -63,6 +64,7 @@ e2e_start() {
   local binary="$1" setup="${2:-}"
   local path="$SELV_BUILD/$binary"
   [ -x "$path" ] || e2e_fail "binary not built: $path"
+  e2e_cleanup  # a script may start several runs, one after the other
   E2E_ROOT="$(mktemp -d "${TMPDIR:-/tmp}/selv-e2e.XXXXXX")" || e2e_fail "no temporary folder"
   E2E_DIR="$E2E_ROOT/work"
   E2E_LOG="$E2E_ROOT/terminal.log"
@@ -93,7 +95,7 @@ LAUNCH
     set -g history-limit 0 \; \
     set -g status off \; \
     new-session -d -s selv -x 80 -y 25 -c "$E2E_DIR" \
-      -e TERM=tmux-256color -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+      -e TERM="${E2E_TERM:-tmux-256color}" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
       "exec sh '$E2E_ROOT/launch.sh'" || e2e_fail "tmux could not start $path"
   e2e_tmux pipe-pane -t "$E2E_TARGET" "exec cat >>'$E2E_LOG'" || e2e_fail "tmux could not log the pane"
   : >"$E2E_ROOT/go"

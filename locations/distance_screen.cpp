@@ -1,0 +1,309 @@
+// Distance: the grid and distance calculator. Home and DX station side by
+// side, the distance and bearing between them, and test data for the DX end
+// typed as degrees, minutes, seconds or as a grid square.
+#include <cmath>
+#include <string>
+
+#include "astro/angles.h"
+#include "console/colors.h"
+#include "console/crt.h"
+#include "console/format.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "locations/geodesic.h"
+#include "locations/grid.h"
+#include "locations/locations.h"
+
+namespace {
+
+constexpr int kDxRow = 23, kHomeRow = 8;
+
+// The DX end as this screen keeps it: six values and a copy of each as it
+// was before its last entry.
+struct TestPosition {
+  double v[6] = {};     // latitude d, m, s; longitude d, m, s
+  double prev[6] = {};
+};
+
+struct Field {
+  int x, width, max;
+};
+constexpr Field kFields[6] = {{17, 2, 89}, {22, 2, 59}, {27, 2, 59}, {36, 3, 179}, {42, 2, 59}, {47, 2, 59}};
+
+// Everything of the DX station this screen touches, given back on leaving:
+// test data stays on this screen.
+struct DxStation {
+  PString<15> DXQTH;
+  PString<8> DXCALL;
+  PString<6> DXGrid;
+  char DXLAS, DXLOS;
+  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose, DXSelected;
+  static DxStation Take() {
+    const auto& s = state;
+    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAS, s.DXLOS, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose,
+            s.DXSelected};
+  }
+  void Restore() const {
+    auto& s = state;
+    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid, s.DXLAS = DXLAS, s.DXLOS = DXLOS;
+    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
+    s.DXSelected = DXSelected;
+  }
+};
+
+std::string Ch(char c) { return std::string(1, c); }
+
+void PositionTable(int top) {
+  const auto& s = state;
+  const auto line = [&](int y, char left, char right, char tee, char cross) {
+    XYstring(15, y, Ch(left) + std::string(47, s.A11) + Ch(right), LightGreen, Black);
+    for (int x : {20, 25, 30, 40, 45, 50})
+      if (tee) XYstring(x, y, Ch(tee), LightGreen, Black);
+    for (int x : {34, 54}) XYstring(x, y, Ch(cross), LightGreen, Black);
+  };
+  const auto bars = [&](int y, bool inner) {
+    HorStr(16, y, 47, LightGreen, Black, ' ');
+    for (int x : {15, 34, 54, 63}) XYstring(x, y, Ch(s.A3), LightGreen, Black);
+    if (inner)
+      for (int x : {20, 25, 30, 40, 45, 50}) XYstring(x, y, Ch(s.A2), LightGreen, Black);
+  };
+  line(top, s.A10, s.A18, 0, s.A21);
+  bars(top + 1, false);
+  XYstring(21, top + 1, "Latitude", LightGreen, Black);
+  XYstring(41, top + 1, "Longitude", LightGreen, Black);
+  XYstring(57, top + 1, "Grid", LightGreen, Black);
+  line(top + 2, s.A10, s.A18, s.A13, s.A24);
+  bars(top + 3, true);
+  line(top + 4, s.A8, s.A5, s.A12, s.A20);
+}
+
+void DrawScreen() {
+  const auto& s = state;
+  TextColor(LightGreen);
+  DoubleBox(15, 1, 63, 9, LightGreen, Black);
+  Center(2, "HOME STATION", LightRed, Black);
+  XYstring(25, 3, "Call Sign ... ", LightGreen, Black);
+  XYstring(39, 3, s.CALL, Yellow, Black);
+  XYstring(25, 4, "Location  ... ", LightGreen, Black);
+  XYstring(39, 4, s.QTH, Yellow, Black);
+  PositionTable(5);
+  Center(10, Ch(30), LightCyan, Black);
+  DoubleBox(26, 11, 53, 14, LightGreen, Black);
+  XYstring(28, 12, "Distance in Kms", LightGreen, Black);
+  XYstring(28, 13, "Direct Bearing", LightGreen, Black);
+  Center(15, Ch(31), LightCyan, Black);
+  DoubleBox(15, 16, 63, 24, LightGreen, Black);
+  Center(17, "DX STATION", LightCyan, Black);
+  XYstring(25, 18, "Call Sign ... ", LightGreen, Black);
+  XYstring(39, 18, s.DXCALL, Yellow, Black);
+  XYstring(25, 19, "Location  ... ", LightGreen, Black);
+  XYstring(39, 19, s.DXQTH, Yellow, Black);
+  PositionTable(20);
+  XYstring(5, 25, "[Esc]", White, Black);
+  XYstring(10, 25, " to Exit", Yellow, Black);
+  XYstring(30, 25, "[Return]", White, Black);
+  XYstring(38, 25, " to Enter Data", Yellow, Black);
+  XYstring(60, 25, Ch(27) + Ch(26), White, Black);
+  XYstring(62, 25, " to Select", Yellow, Black);
+
+  const int home[6] = {s.LAD, s.LAM, s.Lase, s.LOD, s.LOM, s.Lose};
+  for (int i = 0; i < 6; ++i) XYstring(kFields[i].x, kHomeRow, FmtInt(home[i]), Yellow, Black);
+  XYstring(32, kHomeRow, Ch(s.LAS), Yellow, Black);
+  XYstring(52, kHomeRow, Ch(s.LOS), Yellow, Black);
+}
+
+void ShowTestValues(const TestPosition& t) {
+  for (int i = 0; i < 6; ++i) {
+    HorStr(kFields[i].x, kDxRow, kFields[i].width + (i == 3 ? 1 : 0), LightCyan, Black, ' ');
+    XYstring(kFields[i].x, kDxRow, FmtReal(t.v[i], kFields[i].width, 0), LightCyan, Black);
+  }
+  XYstring(32, kDxRow, Ch(state.DXLAS), LightCyan, Black);
+  XYstring(52, kDxRow, Ch(state.DXLOS), LightCyan, Black);
+}
+
+void ShowPlaceholders() {
+  const struct {
+    int x;
+    const char* text;
+  } marks[] = {{17, "xx"}, {22, "xx"}, {27, "xx"}, {32, "x"}, {36, "xxx"}, {42, "xx"}, {47, "xx"}, {52, "x"}, {56, "xxxxxx"}};
+  for (const auto& m : marks) XYstring(m.x, kDxRow, m.text, LightCyan, Black);
+  XYstring(45, 12, "xxxxx.x", LightCyan, Black);
+  XYstring(45, 13, "xxx.x", LightCyan, Black);
+}
+
+double NonZero(double r) { return r == 0 ? 1E-11 : r; }
+
+double Radians(double d, double m, double sec, char hemi, char negative) {
+  const double r = NonZero((m / 60 + d + sec / 3600) * state.DR);
+  return (hemi == negative || hemi == negative + 32) ? -r : r;
+}
+
+enum class Place { Latitude, Grid };
+
+// Home grid, DX grid, distance and bearing; the field the cursor goes to.
+Place Compute(const TestPosition& t, bool gridEntered) {
+  auto& s = state;
+  XYstring(56, kHomeRow, GridDisplayForm(QTHToGrid({s.LOD, s.LOM, s.Lose, s.LOS}, {s.LAD, s.LAM, s.Lase, s.LAS})),
+           Yellow, Black);
+  if (s.DXSelected == 0) return Place::Grid;
+  if (!gridEntered) {
+    s.DXGrid = GridDisplayForm(QTHToGrid(t.v[3], t.v[4], t.v[5], s.DXLOS, t.v[0], t.v[1], t.v[2], s.DXLAS));
+    XYstring(56, kDxRow, s.DXGrid, LightCyan, Black);
+  }
+  const Geodesic g = EllipsoidDistance(Radians(s.LAD, s.LAM, s.Lase, s.LAS, 'S'), Radians(s.LOD, s.LOM, s.Lose, s.LOS, 'W'),
+                                       Radians(t.v[0], t.v[1], t.v[2], s.DXLAS, 'S'),
+                                       Radians(t.v[3], t.v[4], t.v[5], s.DXLOS, 'W'));
+  const double km = std::isfinite(g.km) ? FND(g.km) : 0;
+  HorStr(45, 12, 7, LightCyan, Black, ' ');
+  XYstring(45, 12, FmtReal(km, 5, 1), LightCyan, Black);
+  if (km < 1) {
+    XYstring(45, 13, "  --- ", LightCyan, Black);
+    return Place::Latitude;
+  }
+  HorStr(45, 13, 5, LightCyan, Black, ' ');
+  XYstring(45, 13, FmtReal(FND(g.bearing / s.DR), 3, 1), LightCyan, Black);
+  return Place::Grid;
+}
+
+void MarkTestData() {
+  XYstring(39, 19, "Test Data        ", LightCyan, Black);
+  XYstring(39, 18, std::string(12, ' '), LightCyan, Black);
+  state.DXSelected = 1;
+}
+
+// The hemisphere question: Enter keeps the letter, a or b is taken.
+void AskLetter(char& letter, int x, char a, char b) {
+  for (;;) {
+    XYstring(x, kDxRow, "?", LightCyan, Black);
+    GotoXY(x, kDxRow);
+    char c = ReadKey();
+    if (c == 0) {
+      ReadKey();
+      c = 0;
+    }
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c == 13 || c == a || c == b) {
+      if (c != 13) letter = c;
+      XYstring(x, kDxRow, Ch(letter), LightCyan, Black);
+      return;
+    }
+    Beep();
+  }
+}
+
+void TypedEntry(TestPosition& t) {
+  MarkTestData();
+  TextColor(LightCyan);
+  for (int i = 0; i < 6; ++i) {
+    const Field& f = kFields[i];
+    NumberCheck(t.v[i], t.prev[i], f.max, f.x, kDxRow, f.width, f.width, 0, std::string(f.width, ' '));
+    t.prev[i] = t.v[i];
+    if (i == 2) AskLetter(state.DXLAS, 32, 'N', 'S');
+    if (i == 5) AskLetter(state.DXLOS, 52, 'E', 'W');
+  }
+}
+
+// False after Escape (leave the screen).
+bool GridEntry(TestPosition& t) {
+  auto& s = state;
+  for (;;) {
+    MarkTestData();
+    XYstring(56, kDxRow, "......", LightCyan, Black);
+    std::string text;
+    for (;;) {
+      InputString(text, 56, kDxRow, 6, Yellow, Black, KeySetType{CarriageReturn, EscapeKey});
+      if (Key == EscapeKey) return false;
+      text = RaiseGrid(text);
+      HorStr(56, kDxRow, 6, Yellow, Black, ' ');
+      XYstring(56, kDxRow, text, Yellow, Black);
+      if (text.size() >= 2 && GridFirstCheck(text)) break;
+      CursorOff();
+      XYstring(56, kDxRow, "Error ", Yellow, Black);
+      Delay(1000);
+    }
+    const std::string full = CompleteGrid(text);
+    if (full.empty() || !GridFullCheck(full)) continue;
+    s.DXGrid = GridDisplayForm(full);
+    XYstring(56, kDxRow, s.DXGrid, LightCyan, Black);
+    const GridPosition p = GridToQTH(full);
+    const int values[6] = {p.lat.deg, p.lat.min, p.lat.sec, p.lon.deg, p.lon.min, p.lon.sec};
+    for (int i = 0; i < 6; ++i) t.v[i] = t.prev[i] = values[i];
+    s.DXLOS = p.lon.hemi;
+    s.DXLAS = p.lat.hemi;
+    ShowTestValues(t);
+    return true;
+  }
+}
+
+}  // namespace
+
+void Distance() {
+  auto& s = state;
+  const DxStation given = DxStation::Take();
+  TextColor(Yellow);
+  TextBackground(Black);
+  ClrScr();
+  CursorBig();
+  if (s.DXSelected == 0) {
+    s.DXLAD = s.DXLAM = s.DXLase = s.DXLOD = s.DXLOM = s.DXLose = 0;
+    s.DXLAS = 'S';
+    s.DXLOS = 'E';
+  }
+  TestPosition t;
+  const int dx[6] = {s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose};
+  for (int i = 0; i < 6; ++i) t.v[i] = t.prev[i] = dx[i];
+  if (s.DXSelected == 0) {
+    s.DXQTH = "Not Selected ";
+    s.DXCALL = "";
+  } else if (s.LocationSelected) {
+    s.DXCALL = s.DataCallSign.view();
+    s.DXQTH = s.DXGrid.view();
+  }
+  DrawScreen();
+  if (s.DXSelected == 0) {
+    ShowPlaceholders();
+  } else {
+    ShowTestValues(t);
+  }
+  bool gridEntered = false;
+  for (;;) {
+    Place place = Compute(t, gridEntered);
+    for (bool again = true; again;) {
+      again = false;
+      CursorBig();
+      GotoXY(place == Place::Latitude ? 17 : 56, kDxRow);
+      char ch;
+      bool fk;
+      KeyType k;
+      InKey(ch, fk, k);
+      switch (k) {
+        case LeftArrow:
+        case RightArrow:
+          place = place == Place::Latitude ? Place::Grid : Place::Latitude;
+          again = true;
+          break;
+        case CarriageReturn:
+          if (place == Place::Latitude) {
+            gridEntered = false;
+            TypedEntry(t);
+          } else {
+            gridEntered = true;
+            if (!GridEntry(t)) {
+              CursorOff();
+              given.Restore();
+              return;
+            }
+          }
+          break;
+        case EscapeKey:
+          CursorOff();
+          given.Restore();
+          return;
+        default:
+          again = true;
+          break;
+      }
+    }
+  }
+}

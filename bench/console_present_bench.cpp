@@ -1,0 +1,130 @@
+// What one frame costs through the terminal backend, written to a
+// pseudo-terminal: time per present and bytes sent per frame.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "console/colors.h"
+#include "console/terminal.h"
+
+namespace {
+// A pseudo-terminal of 80x25 whose far end is read continuously, so that the
+// backend never waits for a full buffer; counts every byte it receives.
+class Pty {
+ public:
+  Pty() {
+    winsize ws{};
+    ws.ws_row = ScreenRows;
+    ws.ws_col = ScreenCols;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) std::abort();
+    reader_ = std::thread([this] { Drain(); });
+  }
+  ~Pty() {
+    stop_ = true;
+    reader_.join();
+    close(slave_);
+    close(master_);
+  }
+  int Slave() const { return slave_; }
+  // The byte count once the terminal has received everything sent so far.
+  int64_t SettledBytes() {
+    int64_t last = -1;
+    while (last != bytes_.load()) {
+      last = bytes_.load();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return last;
+  }
+
+ private:
+  void Drain() {
+    char buf[65536];
+    while (!stop_) {
+      pollfd p{master_, POLLIN, 0};
+      if (poll(&p, 1, 10) <= 0) continue;
+      const ssize_t n = read(master_, buf, sizeof buf);
+      if (n > 0) bytes_ += n;
+    }
+  }
+  int master_ = -1, slave_ = -1;
+  std::atomic<int64_t> bytes_{0};
+  std::atomic<bool> stop_{false};
+  std::thread reader_;
+};
+
+Grid RandomGrid(uint32_t seed) {
+  std::mt19937 rng(seed);
+  Grid g;
+  for (ScreenChars& c : g) {
+    c.ch = static_cast<uint8_t>(32 + rng() % 224);
+    c.at = Attr(static_cast<uint8_t>(rng() % 16), static_cast<uint8_t>(rng() % 8));
+  }
+  return g;
+}
+
+std::unique_ptr<Platform> Backend(const Pty& pty, const char* term) {
+  TerminalOptions o;
+  o.inFd = o.outFd = pty.Slave();
+  o.term = term;
+  o.sound = false;
+  o.signals = false;
+  return MakeTerminalPlatformOn(o);
+}
+
+void Report(benchmark::State& state, int64_t bytes) {
+  state.counters["bytes_per_frame"] =
+      benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
+}
+
+// Every cell changes on every frame: two different full screens in turn.
+void BM_FullScreenPresent(benchmark::State& state, const char* term) {
+  Pty pty;
+  auto backend = Backend(pty, term);
+  const Grid frames[2] = {RandomGrid(1), RandomGrid(2)};
+  backend->Present(frames[1], 1, 1, CursorShape::Hidden);
+  const int64_t before = pty.SettledBytes();
+  int i = 0;
+  for (auto _ : state) backend->Present(frames[i++ & 1], 1, 1, CursorShape::Hidden);
+  Report(state, pty.SettledBytes() - before);
+}
+
+// A still screen: the same frame again sends nothing.
+void BM_UnchangedPresent(benchmark::State& state, const char* term) {
+  Pty pty;
+  auto backend = Backend(pty, term);
+  const Grid frame = RandomGrid(3);
+  backend->Present(frame, 10, 5, CursorShape::Underline);
+  const int64_t before = pty.SettledBytes();
+  for (auto _ : state) backend->Present(frame, 10, 5, CursorShape::Underline);
+  Report(state, pty.SettledBytes() - before);
+}
+
+// A live screen's clock tick: eight digits change.
+void BM_ClockTickPresent(benchmark::State& state, const char* term) {
+  Pty pty;
+  auto backend = Backend(pty, term);
+  Grid frame = RandomGrid(4);
+  backend->Present(frame, 1, 1, CursorShape::Hidden);
+  const int64_t before = pty.SettledBytes();
+  uint8_t digit = 0;
+  for (auto _ : state) {
+    digit = static_cast<uint8_t>((digit + 1) % 10);
+    for (int x = 0; x < 8; ++x) frame[static_cast<size_t>(2 * ScreenCols + 30 + x)] = {uint8_t('0' + digit), Yellow};
+    backend->Present(frame, 1, 1, CursorShape::Hidden);
+  }
+  Report(state, pty.SettledBytes() - before);
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_FullScreenPresent, tmux_256color, "tmux-256color");
+BENCHMARK_CAPTURE(BM_FullScreenPresent, screen, "screen");
+BENCHMARK_CAPTURE(BM_UnchangedPresent, tmux_256color, "tmux-256color");
+BENCHMARK_CAPTURE(BM_ClockTickPresent, tmux_256color, "tmux-256color");

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +104,18 @@ class TerminalTest : public ::testing::Test {
 
 bool Has(const std::string& haystack, const std::string& needle) { return haystack.find(needle) != std::string::npos; }
 
+// True when some SGR sequence (ESC [ n;n;... m) in the output has the parameter.
+bool SetsGraphicMode(const std::string& out, int parameter) {
+  for (size_t at = out.find("\x1b["); at != std::string::npos; at = out.find("\x1b[", at + 1)) {
+    const size_t end = out.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || out[end] != 'm') continue;
+    std::istringstream params(out.substr(at + 2, end - at - 2));
+    for (std::string p; std::getline(params, p, ';');)
+      if (p == std::to_string(parameter)) return true;
+  }
+  return false;
+}
+
 TEST_F(TerminalTest, OnlyChangedCellsAreSent) {
   Show(blank);
   EXPECT_EQ(Show(blank), "") << "an unchanged frame sends nothing";
@@ -111,7 +123,7 @@ TEST_F(TerminalTest, OnlyChangedCellsAreSent) {
   g[5 * ScreenCols + 10] = {201, Attr(LightGray, Black)};
   const std::string one = Show(g);
   EXPECT_TRUE(Has(one, "\xE2\x95\x94")) << "the double corner as UTF-8";
-  EXPECT_LT(one.size(), 40u);
+  EXPECT_LT(one.size(), 40u) << ::testing::PrintToString(one);
   EXPECT_EQ(Show(g), "");
 }
 
@@ -138,7 +150,7 @@ TEST_F(TerminalTest, SixteenColoursAndBlink) {
   EXPECT_TRUE(Has(out, "\x1b[44m")) << "blue background";
   EXPECT_TRUE(Has(out, "\x1b[33m")) << "brown is colour 3";
   EXPECT_TRUE(Has(out, "\x1b[41m")) << "red background";
-  EXPECT_TRUE(std::regex_search(out, std::regex("\x1b\\[([0-9]+;)*5m"))) << "blink: " << ::testing::PrintToString(out);
+  EXPECT_TRUE(SetsGraphicMode(out, 5)) << "blink: " << ::testing::PrintToString(out);
 }
 
 TEST_F(TerminalTest, CursorShapes) {

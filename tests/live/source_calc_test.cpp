@@ -20,7 +20,7 @@ TEST_F(SourceScreen, ListHeaderAndLegend) {
   EXPECT_EQ(Foreground(32, 1), White);
   EXPECT_EQ(Cp437ToUtf8(ScreenText(12, 1, 1)), "╔");
   EXPECT_EQ(Cp437ToUtf8(ScreenText(70, 25, 1)), "╝");
-  EXPECT_EQ(ScreenText(38, 23, 30), " Adjust Time with  [\xF1 space] ");
+  EXPECT_EQ(ScreenText(38, 23, 29), " Adjust Time with  [\xF1 space] ");
   EXPECT_EQ(Foreground(38, 23), DarkGray);
   EXPECT_EQ(ScreenText(14, 24, 22), " [Esc] Return to Menu ");
   EXPECT_EQ(ScreenText(54, 2, 10), "Az      El");

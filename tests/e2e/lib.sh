@@ -137,8 +137,14 @@ e2e_wait_exit() {
     fi
     sleep "$E2E_POLL"
   done
-  # The pane closes just after; wait for that too, so the screen is final.
-  while ! e2e_pane_dead && [ "$SECONDS" -lt "$deadline" ]; do sleep "$E2E_POLL"; done
+  # The pane closes just after; wait for that too, so the screen is final,
+  # and for tmux's own record of the status. tmux can miss the end of its
+  # child; another child of the server ending (run-shell) makes it look again.
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_pane_dead && [ -n "$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_dead_status}')" ] && break
+    e2e_tmux run-shell true
+    sleep "$E2E_POLL"
+  done
   local status
   status="$(cat "$E2E_ROOT/status")"
   if [ "$status" -gt 128 ] && [ "$status" -lt 160 ]; then echo "signal $((status - 128))"; else echo "$status"; fi

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "console/waveform.h"
@@ -24,7 +26,7 @@ enum class Status { Opening, Ready, Failed };
 
 class AlsaTone : public ToneOutput {
  public:
-  AlsaTone() : thread_([this] { Run(); }) {}
+  explicit AlsaTone(const char* device) : device_(device), thread_([this] { Run(); }) {}
   ~AlsaTone() override {
     {
       std::lock_guard lock(mutex_);
@@ -47,7 +49,7 @@ class AlsaTone : public ToneOutput {
 
  private:
   void Run() {
-    snd_pcm_t* pcm = Open();
+    snd_pcm_t* pcm = Open(device_.c_str());
     if (!pcm) {
       status_ = Status::Failed;
       return;
@@ -58,10 +60,10 @@ class AlsaTone : public ToneOutput {
     snd_pcm_close(pcm);
   }
 
-  static snd_pcm_t* Open() {
+  static snd_pcm_t* Open(const char* device) {
     snd_lib_error_set_handler(Silent);
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+    if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
     if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
                            kLatencyMicros) < 0) {
       snd_pcm_close(pcm);
@@ -74,6 +76,11 @@ class AlsaTone : public ToneOutput {
     ToneWave wave(static_cast<int>(kRate));
     std::array<int16_t, kChunk> samples{};
     bool stopped = true;  // the device holds nothing of ours
+    // Frames written since the tone started, against the clock: a device
+    // that takes samples faster than it plays them must not make this
+    // thread spin.
+    auto startedAt = std::chrono::steady_clock::now();
+    int64_t written = 0;
     for (;;) {
       int hz;
       {
@@ -87,6 +94,8 @@ class AlsaTone : public ToneOutput {
           snd_pcm_drop(pcm);
           snd_pcm_prepare(pcm);
           stopped = false;
+          startedAt = std::chrono::steady_clock::now();
+          written = 0;
         }
         wave.Start(hz);
       } else if (hz == 0 && wave.Active() && !wave.Stopping()) {
@@ -102,9 +111,19 @@ class AlsaTone : public ToneOutput {
         snd_pcm_wait(pcm, 10);
         continue;
       }
+      const auto elapsed = std::chrono::steady_clock::now() - startedAt;
+      const int64_t played = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * kRate / 1000000;
+      if (written - played > int64_t{kRate} * kLatencyMicros / 1000000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
       wave.Fill(samples.data(), samples.size());
-      const snd_pcm_sframes_t written = snd_pcm_writei(pcm, samples.data(), samples.size());
-      if (written < 0) snd_pcm_recover(pcm, static_cast<int>(written), 1);
+      const snd_pcm_sframes_t n = snd_pcm_writei(pcm, samples.data(), samples.size());
+      if (n < 0) {
+        snd_pcm_recover(pcm, static_cast<int>(n), 1);
+      } else {
+        written += n;
+      }
       if (!wave.Active()) {
         // Let what is queued (ending at zero) play out, without waiting here.
         snd_pcm_drain(pcm);
@@ -113,6 +132,7 @@ class AlsaTone : public ToneOutput {
     }
   }
 
+  const std::string device_;
   std::atomic<Status> status_{Status::Opening};
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -122,4 +142,4 @@ class AlsaTone : public ToneOutput {
 };
 }  // namespace
 
-std::unique_ptr<ToneOutput> ToneOutput::Start() { return std::make_unique<AlsaTone>(); }
+std::unique_ptr<ToneOutput> ToneOutput::Start(const char* device) { return std::make_unique<AlsaTone>(device); }

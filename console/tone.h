@@ -7,7 +7,7 @@
 class ToneOutput {
  public:
   // Starts the writer thread, which opens the device in the background.
-  static std::unique_ptr<ToneOutput> Start();
+  static std::unique_ptr<ToneOutput> Start(const char* device = "default");
   virtual ~ToneOutput() = default;
 
   // True once the device opened; false while opening and when none opened.

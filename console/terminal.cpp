@@ -60,8 +60,10 @@ std::string Cap(const char* name) {
   return out;
 }
 
+// Only the character type follows the environment: numbers are always
+// written and read with a decimal point, whatever the user's locale.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   if (codeset && std::strcmp(codeset, "UTF-8") == 0) return;
   // The grid's glyphs need a UTF-8 terminal; most are, whatever the locale says.
@@ -365,6 +367,7 @@ void TerminalPlatform::Pump(int timeoutMs) {
   pollfd fds[2] = {{options_.inFd, POLLIN, 0}, {resizeFd, POLLIN, 0}};
   const int n = poll(fds, resizeFd >= 0 ? 2 : 1, timeoutMs);
   if (n < 0 && errno != EINTR) HangUp();
+  if (n > 0 && (fds[0].revents & POLLNVAL)) HangUp();
   if (n > 0 && resizeFd >= 0 && (fds[1].revents & POLLIN) && terminal_signals::TakeResize()) {
     set_term(screen_);
     FollowSize();

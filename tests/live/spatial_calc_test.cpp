@@ -1,6 +1,5 @@
 // The world offset table: its screen, the borrowed home fields and the
 // shifted moment.
-#include <regex>
 #include <string>
 
 #include "astro/angles.h"
@@ -61,14 +60,27 @@ TEST_F(SpatialScreen, FrameHeadsAndLocations) {
   EXPECT_EQ(ScreenText(40, 25, 5), " UTC ");
   // Every location shows azimuth, elevation and either an offset or "---"
   // when the Moon is below its horizon.
-  const std::regex entry(R"([ 0-9]{3}\.[0-9]{2}   ([ 0-9]{3}\.[0-9]{2}  [-0-9 ]{3}|(-[0-9]{2}| -[0-9])\.[0-9]{2}  ---))");
   int up = 0, down = 0;
   for (int k = 2; k <= 47; ++k) {
     const int row = k % 2 == 0 ? k / 2 + 1 : (k - 1) / 2 + 1;
     const std::string text = ScreenText(k % 2 == 0 ? 18 : 58, row, 20);
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(text, m, entry)) << k << " [" << text << "]";
-    if (text.substr(17) == "---") ++down; else ++up;
+    SCOPED_TRACE(testing::Message() << k << " [" << text << "]");
+    // Azimuth right-aligned in six, three blanks, the elevation in six.
+    EXPECT_EQ(text[3], '.');
+    EXPECT_EQ(text.substr(6, 3), "   ");
+    EXPECT_EQ(text[12], '.');
+    const double el = std::stod(text.substr(9, 6));
+    EXPECT_EQ(text.substr(15, 2), "  ");
+    if (el > 0) {
+      EXPECT_NE(text.substr(17), "---");
+      const double offset = std::stod(text.substr(17));
+      EXPECT_GT(offset, -90);
+      EXPECT_LE(offset, 90);
+      ++up;
+    } else {
+      EXPECT_EQ(text.substr(17), "---");
+      ++down;
+    }
   }
   EXPECT_GT(up + down, 0);
   EXPECT_EQ(Foreground(18, 2), LightRed);

@@ -262,7 +262,7 @@ void TerminalPlatform::Present(const Grid& cells, int cursorX, int cursorY, Curs
   wantY_ = std::clamp(cursorY, 1, ScreenRows);
   wantShape_ = shape;
   haveWant_ = true;
-  if (!sizeChecked_ || terminal_signals::TakeResize()) FollowSize();
+  if (!sizeChecked_ || (terminal_signals::ResizePending() && terminal_signals::TakeResize())) FollowSize();
   if (!Fits()) WaitUntilFits();
   Draw();
 }

@@ -18,6 +18,7 @@ termios savedModes{};
 std::array<char, 512> restoreBytes{};
 size_t restoreLength = 0;
 int resizePipe[2] = {-1, -1};
+volatile sig_atomic_t resized = 0;  // spares the pipe a read on every frame
 
 constexpr std::array kEndSignals = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -52,6 +53,7 @@ void OnCrash(int sig) {
 void OnResize(int) {
   const int saved = errno;
   const char b = 1;
+  resized = 1;
   if (resizePipe[1] >= 0) {
     [[maybe_unused]] const ssize_t n = write(resizePipe[1], &b, 1);
   }
@@ -96,9 +98,12 @@ void Uninstall() {
 
 int ResizeFd() { return resizePipe[0]; }
 
+bool ResizePending() { return resized != 0; }
+
 bool TakeResize() {
   if (resizePipe[0] < 0) return false;
-  bool any = false;
+  bool any = resized != 0;
+  resized = 0;
   char buf[64];
   while (read(resizePipe[0], buf, sizeof buf) > 0) any = true;
   return any;

@@ -13,6 +13,8 @@ void Install(int fd, const termios& saved, std::string_view restore);
 void Uninstall();
 // Read end of the resize pipe, or -1 when not installed.
 int ResizeFd();
+// A cheap look: true when a resize may have come since the last TakeResize.
+bool ResizePending();
 // Empties the resize pipe; true when a resize came since the last call.
 bool TakeResize();
 }  // namespace terminal_signals

@@ -30,15 +30,17 @@ class Pty {
     winsize ws{};
     ws.ws_row = ScreenRows;
     ws.ws_col = ScreenCols;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) std::abort();
+    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
     reader_ = std::thread([this] { Read(); });
   }
   ~Pty() {
+    if (!Open()) return;
     stop_ = true;
     reader_.join();
     close(slave_);
     close(master_);
   }
+  bool Open() const { return master_ >= 0; }
   int Slave() const { return slave_; }
   // What arrived since the last call, once the line has been quiet a moment.
   std::string Take() {
@@ -78,6 +80,7 @@ class Pty {
 class TerminalTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!pty.Open()) GTEST_SKIP() << "no pseudo-terminal on this machine";
     TerminalOptions o;
     o.inFd = o.outFd = pty.Slave();
     o.term = "xterm-256color";

@@ -1,4 +1,5 @@
 // The F3 box of the track screen: how the DX station is to be chosen.
+#include <string>
 #include <string_view>
 
 #include "console/colors.h"
@@ -39,6 +40,15 @@ void ConvertFoundGrid() {
   GridSquareCalc();
   CursorOff();
 }
+
+// What a grid entry changes when it takes a square.
+struct DxPlace {
+  std::string qth, grid;
+  double n2, e2;
+  bool operator==(const DxPlace&) const = default;
+};
+
+DxPlace CurrentDxPlace() { return {state.DXQTH.str(), state.DXGrid.str(), state.N2, state.E2}; }
 
 void RedrawDx(TrackLocals& locals) {
   DrawDxBox();
@@ -83,7 +93,9 @@ void TrackDxSelect(TrackLocals& locals) {
         } while (state.ExitOut == 1);
         BuildTrackScreen(locals);
         return;
-      case 2:
+      case 2: {
+        const DxPlace before = CurrentDxPlace();
+        const bool wasSelected = state.LocationSelected;
         state.LocationSelected = false;
         state.CallDetails = false;
         state.ChoiceQTH = 2;
@@ -91,14 +103,24 @@ void TrackDxSelect(TrackLocals& locals) {
         state.GridSquare = 1;
         state.TrakDXSelect = 1;
         GridSquareCalc();
-        state.LocationSelected = true;
         CursorOff();
+        if (CurrentDxPlace() == before) {
+          // Left with Escape: the DX station stays what it was, and so does
+          // the way the DX box names it.
+          state.LocationSelected = wasSelected;
+          state.TrakDXSelect = 3;
+          state.EditSelect = 0;
+          BuildTrackScreen(locals);
+          return;
+        }
+        state.LocationSelected = true;
         state.DataCallSign = " Grid";
         state.GridLabel = state.DXCALL;
         state.TrakDXSelect = 3;
         state.EditSelect = 0;
         RedrawDx(locals);
         return;
+      }
       default:
         state.LocationSelected = false;
         if (step == 0) state.CallDetails = false;

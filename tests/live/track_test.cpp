@@ -634,3 +634,49 @@ TEST_F(TrackClockJump, WithinThePeriodNothingIsAnnounced) {
   EXPECT_TRUE(clock.tones.empty());
 }
 }  // namespace
+
+namespace {
+TEST_F(TrackScreen, F3GridSquareBecomesTheDxStation) {
+  p.SetNowUtc(2001, 12, 5, 10, 0, 2);
+  p.Wait(300).Ext(scan::F(3)).Type("  ").Enter().Wait(100).Type("FN42LL").Enter().Wait(1500);
+  RunFor(0);
+  EXPECT_EQ(state.DXQTH.str(), "Grid Square");
+  EXPECT_EQ(state.DXGrid.str(), "FN42ll");
+  // The centre of FN42LL: 42 deg 28.75 min north, 71 deg 2.5 min west.
+  EXPECT_NEAR(state.N2, Rad(42 + 28.75 / 60), 1e-6);
+  EXPECT_NEAR(state.E2, -Rad(71 + 2.5 / 60), 1e-6);
+  EXPECT_TRUE(state.LocationSelected);
+  EXPECT_EQ(state.EditSelect, 0);
+  EXPECT_EQ(state.TrakDXSelect, 3);
+  EXPECT_EQ(ScreenText(5, 8, 5), " Grid");
+  EXPECT_EQ(ScreenText(5, 9, 6), "FN42ll");
+  EXPECT_EQ(ScreenText(3, 12, 7), "Azimuth");
+  EXPECT_EQ(ScreenText(11, 12, 7).back(), '\xF8');  // the DX azimuth is shown
+}
+
+TEST_F(TrackScreen, F3GridEntryLeftWithEscapeKeepsTheDxStation) {
+  state.DXQTH = "Boston";
+  state.DXCALL = "W1XYZ";
+  state.DXSelected = 1;
+  state.DXGrid = "FN42LL";
+  state.N2 = Rad(42.3);
+  state.E2 = Rad(-71.1);
+  p.Wait(300).Ext(scan::F(3)).Type("  ").Enter().Wait(100).Esc().Wait(500);
+  RunFor(0);
+  EXPECT_FALSE(state.LocationSelected);
+  EXPECT_EQ(state.DXQTH.str(), "Boston");
+  EXPECT_EQ(ScreenText(5, 8, 6), "Boston");
+  EXPECT_EQ(ScreenText(5, 9, 5), "W1XYZ");
+}
+
+TEST_F(TrackScreen, F3CallSignWithoutTheListRebuildsWithThePreviousStation) {
+  state.DXQTH = "Boston";
+  state.DXCALL = "W1XYZ";
+  state.DXSelected = 1;
+  p.Wait(300).Ext(scan::F(3)).Enter().Wait(100).Type("NOSUCH").Enter().Wait(3000);
+  RunFor(0);
+  EXPECT_FALSE(state.LocationSelected);
+  EXPECT_EQ(ScreenText(5, 8, 6), "Boston");
+  EXPECT_EQ(ScreenText(3, 23, 11), "Calibrating");
+}
+}  // namespace

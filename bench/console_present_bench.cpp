@@ -96,6 +96,30 @@ void BM_FullScreenPresent(benchmark::State& state, const char* term) {
   Report(state, pty.SettledBytes() - before);
 }
 
+// A typical screen: yellow text on black with a box line; shift picks the text.
+Grid TypicalScreen(int shift) {
+  Grid g;
+  g.fill(ScreenChars{' ', Attr(Yellow, Black)});
+  for (int row = 2; row < ScreenRows; row += 2)
+    for (int x = 0; x < 60; ++x)
+      g[static_cast<size_t>(row * ScreenCols + x)] = {static_cast<uint8_t>('A' + (row + x + shift) % 26),
+                                                      Attr(Yellow, Black)};
+  for (int x = 10; x < 50; ++x) g[static_cast<size_t>(9 * ScreenCols + x)] = {205, Attr(LightCyan, Black)};
+  return g;
+}
+
+// Going from one text screen to another: every text cell changes.
+void BM_TypicalScreenPresent(benchmark::State& state, const char* term) {
+  Pty pty;
+  auto backend = Backend(pty, term);
+  const Grid frames[2] = {TypicalScreen(0), TypicalScreen(1)};
+  backend->Present(frames[1], 1, 1, CursorShape::Hidden);
+  const int64_t before = pty.SettledBytes();
+  int i = 0;
+  for (auto _ : state) backend->Present(frames[i++ & 1], 1, 1, CursorShape::Hidden);
+  Report(state, pty.SettledBytes() - before);
+}
+
 // A still screen: the same frame again sends nothing.
 void BM_UnchangedPresent(benchmark::State& state, const char* term) {
   Pty pty;
@@ -126,5 +150,6 @@ void BM_ClockTickPresent(benchmark::State& state, const char* term) {
 
 BENCHMARK_CAPTURE(BM_FullScreenPresent, tmux_256color, "tmux-256color");
 BENCHMARK_CAPTURE(BM_FullScreenPresent, screen, "screen");
+BENCHMARK_CAPTURE(BM_TypicalScreenPresent, tmux_256color, "tmux-256color");
 BENCHMARK_CAPTURE(BM_UnchangedPresent, tmux_256color, "tmux-256color");
 BENCHMARK_CAPTURE(BM_ClockTickPresent, tmux_256color, "tmux-256color");

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
+#include "live/position_texts.h"
 #include "live/shifted_moment.h"
 #include "live/source_table.h"
 
@@ -35,23 +36,6 @@ void DrawSourceScreen() {
     WriteAt(15, e.row, e.label, White);
     WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.colour);
   }
-}
-
-// "005.07": always three whole digits.
-std::string AzimuthText(double az) {
-  std::string prefix;
-  if (az < 10) prefix = "00";
-  else if (az < 100) prefix = "0";
-  return prefix + FmtReal(az, 3, 2);
-}
-
-// "-05.30", "-12.30", "05.10", "45.10".
-std::string ElevationText(double el) {
-  std::string prefix;
-  if (el > -10 && el < 0) prefix = "-0";
-  else if (el <= -10) prefix = "-";
-  else if (el > 0 && el < 10) prefix = "0";
-  return prefix + FmtReal(std::fabs(el), 3, 2);
 }
 
 void ShowTimeLine(const ShownMoment& m) {
@@ -118,9 +102,7 @@ void SourceCalc() {
 
     ShowTimeLine(moment);
     if (const SourceEntry* entry = SourceByNumber(state.Source)) {
-      const std::string numbers =
-          AzimuthText(state.AZ0) + (state.EL0 > 0 ? "   " : "  ") + ElevationText(state.EL0);
-      std::string field = numbers;
+      std::string field = SourceRowNumbers(state.AZ0, state.EL0);
       if (field.size() < 14) field.resize(14, ' ');
       WriteAt(52, entry->row, field, entry->colour);
       std::optional<double>& before = previous[static_cast<size_t>(state.Source)];

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
+#include "live/position_texts.h"
 #include "live/qth_convert.h"
 #include "live/shifted_moment.h"
 #include "live/world_locations.h"
@@ -39,23 +40,6 @@ void DrawSpatialScreen() {
   WriteAt(72, 25, " [Esc] ", LightGray);
   for (const WorldLocation& w : WorldLocations())
     WriteAt(WorldLocationColumn(w.number), WorldLocationRow(w.number), w.text, w.colour);
-}
-
-// Right-aligned in six characters.
-std::string Azimuth6(double a) {
-  std::string s = FmtReal(a, 3, 2);
-  if (a < 10) s = "  " + s;
-  else if (a < 100) s = " " + s;
-  return s;
-}
-
-std::string LocationEntry(double az, double el, double po) {
-  std::string b = FmtReal(el, 6, 2);
-  if (el < 0) b = " " + b;
-  if (el == 0) b = ("  " + b).substr(0, 7);
-  const std::string separator = el > 0 ? "   " : "  ";
-  const std::string offset = el > 0 ? FmtReal(po, 3, 0) : "---";
-  return Azimuth6(az) + separator + b + "  " + offset;
 }
 
 void ShowTimeLines(const ShownMoment& m) {
@@ -174,7 +158,7 @@ void SpatialCalc() {
       const WorldLocation& w = WorldLocations()[static_cast<size_t>(k - 2)];
       const double dxel = FNA(state.DXEL);
       WriteAt(k % 2 == 0 ? 18 : 58, WorldLocationRow(k),
-              LocationEntry(FNA(state.DXAZ), dxel, Polarisation_Display(state.PO)), w.colour);
+              OffsetEntryText(FNA(state.DXAZ), dxel, Polarisation_Display(state.PO)), w.colour);
     }
 
     ++k;

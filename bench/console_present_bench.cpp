@@ -24,15 +24,17 @@ class Pty {
     winsize ws{};
     ws.ws_row = ScreenRows;
     ws.ws_col = ScreenCols;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) std::abort();
+    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
     reader_ = std::thread([this] { Drain(); });
   }
   ~Pty() {
+    if (!Open()) return;
     stop_ = true;
     reader_.join();
     close(slave_);
     close(master_);
   }
+  bool Open() const { return master_ >= 0; }
   int Slave() const { return slave_; }
   // The byte count once the terminal has received everything sent so far.
   int64_t SettledBytes() {
@@ -87,6 +89,7 @@ void Report(benchmark::State& state, int64_t bytes) {
 // Every cell changes on every frame: two different full screens in turn.
 void BM_FullScreenPresent(benchmark::State& state, const char* term) {
   Pty pty;
+  if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
   auto backend = Backend(pty, term);
   const Grid frames[2] = {RandomGrid(1), RandomGrid(2)};
   backend->Present(frames[1], 1, 1, CursorShape::Hidden);
@@ -111,6 +114,7 @@ Grid TypicalScreen(int shift) {
 // Going from one text screen to another: every text cell changes.
 void BM_TypicalScreenPresent(benchmark::State& state, const char* term) {
   Pty pty;
+  if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
   auto backend = Backend(pty, term);
   const Grid frames[2] = {TypicalScreen(0), TypicalScreen(1)};
   backend->Present(frames[1], 1, 1, CursorShape::Hidden);
@@ -123,6 +127,7 @@ void BM_TypicalScreenPresent(benchmark::State& state, const char* term) {
 // A still screen: the same frame again sends nothing.
 void BM_UnchangedPresent(benchmark::State& state, const char* term) {
   Pty pty;
+  if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
   auto backend = Backend(pty, term);
   const Grid frame = RandomGrid(3);
   backend->Present(frame, 10, 5, CursorShape::Underline);
@@ -134,6 +139,7 @@ void BM_UnchangedPresent(benchmark::State& state, const char* term) {
 // A live screen's clock tick: eight digits change.
 void BM_ClockTickPresent(benchmark::State& state, const char* term) {
   Pty pty;
+  if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
   auto backend = Backend(pty, term);
   Grid frame = RandomGrid(4);
   backend->Present(frame, 1, 1, CursorShape::Hidden);

@@ -33,6 +33,13 @@ constexpr int kKeyPollMs = 5;  // how long a key test waits for a key
 constexpr std::array<short, 8> kCursesColor = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// Pair 0 is light grey on black, the PC's start colours; every other
+// (foreground, background) pair is numbered around it.
+short PairNumber(int fg, int bg, int foregrounds) {
+  const int pairs = foregrounds * 8;
+  return static_cast<short>((bg * foregrounds + fg - LightGray + pairs) % pairs);
+}
+
 int64_t Micros(const timespec& t) { return int64_t{t.tv_sec} * 1000000 + t.tv_nsec / 1000; }
 
 int64_t MonotonicMicros() {
@@ -105,6 +112,7 @@ class TerminalPlatform : public Platform {
   SCREEN* screen_ = nullptr;
   termios savedModes_{};
   bool haveSavedModes_ = false;
+  bool signalsInstalled_ = false;
   std::string setShape_;    // DECSCUSR with one parameter, when the terminal has it
   std::string resetShape_;
 
@@ -166,7 +174,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options) : options_(op
   SetUpColors();
   SetUpGlyphs();
 
-  if (options.signals && haveSavedModes_) terminal_signals::Install(options.outFd, savedModes_, RestoreBytes());
+  if (options.signals && haveSavedModes_) {
+    terminal_signals::Install(options.outFd, savedModes_, RestoreBytes());
+    signalsInstalled_ = true;
+  }
   if (options.sound) tone_ = ToneOutput::Start();
 }
 
@@ -176,7 +187,7 @@ TerminalPlatform::~TerminalPlatform() {
   curs_set(1);
   endwin();
   SendRaw(resetShape_);
-  if (options_.signals) terminal_signals::Uninstall();
+  if (signalsInstalled_) terminal_signals::Uninstall();
   delscreen(screen_);
   std::fclose(out_);
   std::fclose(in_);
@@ -202,8 +213,6 @@ std::string TerminalPlatform::RestoreBytes() const {
 
 void TerminalPlatform::SetUpColors() {
   if (!has_colors() || start_color() == ERR) return;
-  // Pair 0 is light grey on black, the PC's start colours; every other
-  // (foreground, background) pair is numbered around it.
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   int fgCount = 0;
   if (COLORS >= 16 && COLOR_PAIRS >= 16 * 8) {
@@ -215,13 +224,12 @@ void TerminalPlatform::SetUpColors() {
   } else {
     return;
   }
-  const int pairs = fgCount * 8;
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < fgCount; ++fg) {
-      const int pair = (bg * fgCount + fg - LightGray + pairs) % pairs;
+      const short pair = PairNumber(fg, bg, fgCount);
       if (pair == 0) continue;
       const short f = static_cast<short>(kCursesColor[static_cast<size_t>(fg & 7)] + (fg >= 8 ? 8 : 0));
-      init_pair(static_cast<short>(pair), f, kCursesColor[static_cast<size_t>(bg)]);
+      init_pair(pair, f, kCursesColor[static_cast<size_t>(bg)]);
     }
   }
 }
@@ -242,10 +250,10 @@ void TerminalPlatform::CellLook(const ScreenChars& c, attr_t& attrs, short& pair
   pair = 0;
   switch (colorMode_) {
     case ColorMode::Sixteen:
-      pair = static_cast<short>((bg * 16 + fg - LightGray + 128) % 128);
+      pair = PairNumber(fg, bg, 16);
       break;
     case ColorMode::Eight:
-      pair = static_cast<short>((bg * 8 + (fg & 7) - LightGray + 64) % 64);
+      pair = PairNumber(fg & 7, bg, 8);
       if (fg >= 8) attrs |= A_BOLD;
       break;
     case ColorMode::None:

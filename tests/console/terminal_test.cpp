@@ -130,6 +130,17 @@ TEST_F(TerminalTest, OnlyChangedCellsAreSent) {
   EXPECT_EQ(Show(g), "");
 }
 
+TEST_F(TerminalTest, TheLastCellIsDrawnWithoutScrolling) {
+  Show(blank);
+  Grid g = blank;
+  g[ScreenCells - 1] = {'Z', Attr(Yellow, Black)};
+  EXPECT_TRUE(Has(Show(g), "Z"));
+  g[0] = {'A', Attr(Yellow, Black)};
+  const std::string next = Show(g);
+  EXPECT_TRUE(Has(next, "A"));
+  EXPECT_LT(next.size(), 40u) << "a scrolled screen would be drawn again";
+}
+
 TEST_F(TerminalTest, CodePage437GlyphsAsUtf8) {
   Grid g = blank;
   const std::pair<uint8_t, const char*> glyphs[] = {

@@ -24,7 +24,12 @@ std::string Whole(double v) { return FmtReal(v, 0, 0); }
 
 std::string PositionLine(int d1, int m1, int s1, char h1, int d2, int m2, int s2, char h2) {
   auto part = [](int d, int m, int s, char h) {
-    return FmtInt(d) + " " + FmtInt(m) + " " + FmtInt(s) + " " + std::string(1, h == 0 ? ' ' : h);
+    std::string out = FmtInt(d);
+    for (const std::string& piece : {FmtInt(m), FmtInt(s), std::string(1, h == 0 ? ' ' : h)}) {
+      out.push_back(' ');
+      out += piece;
+    }
+    return out;
   };
   return part(d1, m1, s1, h1) + "  " + part(d2, m2, s2, h2);
 }

@@ -72,7 +72,9 @@ void TimeAdjust() {
     GotoXY(10, 24);
     Write(std::string(44, ' '));
     GotoXY(c, 24);
-    Write(hour + minute + ":" + second + " " + day + " " + month + " " + year);
+    for (const std::string& piece : {hour, minute, std::string(":"), second, std::string(" "), day, std::string(" "),
+                                     month, std::string(" "), year})
+      Write(piece);
     auto show = [field](int which, int x, const std::string& text) {
       const bool selected = which == field;
       XYstring(x, 24, text, selected ? White : Yellow, selected ? Red : Black);

@@ -69,7 +69,6 @@ bool Common_Window_Step() {
   s.MDC = s.DC;
   s.MGH = s.GH;
   Polarisation_offset();
-  Sky_Noise_Routine1();
   s.DXEL = s.CE;
   s.DXAZ = s.AZ;
 
@@ -111,7 +110,7 @@ void ScreenCommonWindow() {
   At(16, 2, std::string(60, ' '), Yellow);
   const std::string title = "COMMON MOON WINDOW for UTC ";
   At(16, 2, title, LightGreen);
-  At(16 + static_cast<int>(title.size()), 2, s.W + " " + DateText(), Yellow);
+  At(16 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
   At(4, 4, "HOME STATION", LightRed);
   At(44, 4, "DX STATION", LightCyan);
   const std::string mhz = MHzText();
@@ -154,13 +153,13 @@ void Header2_Print() {
   auto& s = state;
   const std::string rule(76, '=');
   PrinterLine(rule);
-  PrinterLine("          COMMON MOON WINDOW for UTC " + s.W.str() + " " + DateText());
+  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", s.W, " ", DateText()}));
   PrinterLine(rule);
-  PrinterLine("HOME STATION    " + s.TIME + " Time              DX STATION");
-  PrinterLine(" " + s.CALL.str() + std::string(9, ' ') + s.QTH.str() + std::string(12, ' ') + s.DXCALL.str() +
-              std::string(10, ' ') + s.DXQTH.str());
-  PrinterLine(" " + HomeLatitudeText() + std::string(4, ' ') + HomeLongitudeText() + std::string(15, ' ') +
-              DXLatitudeText() + std::string(5, ' ') + DXLongitudeText());
+  PrinterLine(Cat({"HOME STATION    ", s.TIME, " Time              DX STATION"}));
+  PrinterLine(Cat({" ", s.CALL, std::string(9, ' '), s.QTH, std::string(12, ' '), s.DXCALL, std::string(10, ' '),
+                   s.DXQTH}));
+  PrinterLine(Cat({" ", HomeLatitudeText(), std::string(4, ' '), HomeLongitudeText(), std::string(15, ' '),
+                   DXLatitudeText(), std::string(5, ' '), DXLongitudeText()}));
   PrinterLine(rule);
   PrinterLine(std::string(" UTC Local  AZ    EL   DEC   GHA  HM-HM Local   AZ   EL  HM-DX POL  dB  T") + kDeg + "K");
   PrinterLine(rule);
@@ -217,19 +216,19 @@ void Print_Data_2_Print() {
   line += ' ';
   line += noZone ? ' ' : s.LSST;
   line += noZone ? std::string_view("--- ") : s.LOCAL_TIME.view();
-  line += ' ' + FmtReal(FNA(s.HMAZ), 5, 1);
-  line += ' ' + FmtReal(FNA(s.HMEL), 4, 1);
-  line += ' ' + FmtReal(FNA(s.MDC), 5, 1);
-  line += ' ' + FmtReal(FNA(s.MGH), 5, 1);
-  line += ' ' + DopplerField(s.D1);
+  AddField(line, FmtReal(FNA(s.HMAZ), 5, 1));
+  AddField(line, FmtReal(FNA(s.HMEL), 4, 1));
+  AddField(line, FmtReal(FNA(s.MDC), 5, 1));
+  AddField(line, FmtReal(FNA(s.MGH), 5, 1));
+  AddField(line, DopplerField(s.D1));
   line += ' ';
   line += dxNoZone ? ' ' : s.DXLST;
   line += dxNoZone ? std::string_view("--- ") : s.DXLOCAL_TIME.view();
-  line += ' ' + FmtReal(FNA(s.DXAZ), 5, 1);
-  line += ' ' + FmtReal(FNA(s.DXEL), 4, 1);
-  line += ' ' + DopplerField(s.D2);
-  line += ' ' + FmtReal(s.PO, 3, 0);
-  line += ' ' + FmtReal(s.DB, 4, 1);
+  AddField(line, FmtReal(FNA(s.DXAZ), 5, 1));
+  AddField(line, FmtReal(FNA(s.DXEL), 4, 1));
+  AddField(line, DopplerField(s.D2));
+  AddField(line, FmtReal(s.PO, 3, 0));
+  AddField(line, FmtReal(s.DB, 4, 1));
   line += ' ';
   line += s.SKT;
   line += ' ';
@@ -241,6 +240,7 @@ const TableSpec kCommonWindows{
     .firstRow = 10,
     .setObserver = nullptr,
     .step = Common_Window_Step,
+    .rowTexts = Sky_Noise_Routine1,
     .drawFrame = Format2,
     .screenHeading = ScreenCommonWindow,
     .printHeading = Header2_Print,

@@ -55,7 +55,6 @@ bool Moon_Step() {
   Equatorial_Coordinates_to_Azimuth_Conversion();
   s.SEL = s.EL;
   s.SAZ = s.AZ;
-  Sky_Noise_Routine();
   s.DV = (s.DV + s.DV) * s.BAND / 300000000;
   const double ro4 = s.RO * s.RO * s.RO * s.RO;
   s.DB = std::log(ro4) * -10 / std::log(10.0);
@@ -92,7 +91,7 @@ void Header1() {
   At(63, 2, HomeLatitudeText(), Yellow);
   At(7, 3, "UTC", LightGreen);
   At(11, 3, s.W, Yellow);
-  const std::string date = " " + DateText() + " " + MHzText();
+  const std::string date = Cat({" ", DateText(), " ", MHzText()});
   At(20, 3, date, Yellow);
   At(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
   At(43, 3, "Beam Width", LightGreen);
@@ -119,9 +118,9 @@ void Header1_Print() {
   auto& s = state;
   const std::string rule(70, '=');
   PrinterLine(rule);
-  PrinterLine("MOON LOCATION    " + s.TIME + " Time   Location " + s.CALL.str() + "     " + s.QTH.str());
-  PrinterLine("UTC " + s.W.str() + " " + DateText() + "       Beam Width " + FmtReal(s.BW, 0, 1) + kDeg + "  " +
-              HomeLatitudeText() + "   " + HomeLongitudeText());
+  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
+  PrinterLine(Cat({"UTC ", s.W, " ", DateText(), "       Beam Width ", FmtReal(s.BW, 0, 1), std::string_view(&kDeg, 1),
+                   "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
   PrinterLine("=============== Moon ======================================== Sun ====");
   PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
   PrinterLine(rule);
@@ -177,16 +176,19 @@ void Print_Data_1_Print() {
   line += ' ';
   line += noZone ? ' ' : s.LSST;
   line += noZone ? std::string_view("--- ") : s.LOCAL_TIME.view();
-  line += ' ' + FmtReal(FNA(s.MAZ), 6, 2);
-  line += ' ' + FmtReal(FNA(s.MEL), 5, 2);
-  line += ' ' + FmtReal(FNA(s.MDC), 6, 2);
-  line += ' ' + FmtReal(FNA(s.MGH), 6, 2);
+  AddField(line, FmtReal(FNA(s.MAZ), 6, 2));
+  AddField(line, FmtReal(FNA(s.MEL), 5, 2));
+  AddField(line, FmtReal(FNA(s.MDC), 6, 2));
+  AddField(line, FmtReal(FNA(s.MGH), 6, 2));
   line += ' ';
   line += s.SKT;
-  line += ' ' + DopplerField(s.DV);
-  line += ' ' + FmtReal(s.DB, 4, 2);
+  AddField(line, DopplerField(s.DV));
+  AddField(line, FmtReal(s.DB, 4, 2));
   line += " | ";
-  if (SunUp()) line += FmtReal(FNA(s.SAZ), 6, 2) + ' ' + FmtReal(FNA(s.SEL), 5, 2);
+  if (SunUp()) {
+    line += FmtReal(FNA(s.SAZ), 6, 2);
+    AddField(line, FmtReal(FNA(s.SEL), 5, 2));
+  }
   PrinterLine(line);
   ++s.PCOUNT;
 }
@@ -195,6 +197,7 @@ const TableSpec kMoonTable{
     .firstRow = 7,
     .setObserver = SetHome,
     .step = Moon_Step,
+    .rowTexts = Sky_Noise_Routine,
     .drawFrame = Format1,
     .screenHeading = Header1,
     .printHeading = Header1_Print,

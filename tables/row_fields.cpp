@@ -5,6 +5,17 @@
 #include "console/format.h"
 #include "core/state.h"
 
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p);
+  return out;
+}
+
+void AddField(std::string& line, std::string_view field) {
+  line.push_back(' ');
+  line.append(field);
+}
+
 std::string DopplerField(double hertz) {
   const double n = std::trunc(hertz);
   if (n < -9999) return FmtReal(n / 1000, 5, 1);
@@ -14,13 +25,13 @@ std::string DopplerField(double hertz) {
 
 std::string DateText() {
   const auto& s = state;
-  return FmtReal(s.DY, 2, 0) + "/" + FmtReal(s.MN, 2, 0) + "/" + FmtReal(s.YR, 4, 0);
+  return Cat({FmtReal(s.DY, 2, 0), "/", FmtReal(s.MN, 2, 0), "/", FmtReal(s.YR, 4, 0)});
 }
 
 namespace {
 std::string Position(int deg, int min, int sec, char hemisphere) {
   const char h = hemisphere == 0 ? ' ' : hemisphere;  // a station never set has no letter yet
-  return FmtInt(deg) + ":" + FmtInt(min) + ":" + FmtInt(sec) + " " + std::string(1, h);
+  return Cat({FmtInt(deg), ":", FmtInt(min), ":", FmtInt(sec), " ", std::string_view(&h, 1)});
 }
 }  // namespace
 

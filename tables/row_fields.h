@@ -1,6 +1,13 @@
 #pragma once
 // Texts the table rows and headings share.
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+// The pieces joined into one text.
+std::string Cat(std::initializer_list<std::string_view> parts);
+// Appends a blank and the field: the printer rows are fields between blanks.
+void AddField(std::string& line, std::string_view field);
 
 // Doppler shift column, 5 wide: whole hertz up to 9999 either way, beyond
 // that kilohertz (one decimal below -9999, two above 9999).

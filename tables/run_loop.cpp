@@ -96,6 +96,7 @@ bool KeepRow(const TableSpec& t) {
   s.TM = s.GM;
   Hours_Decimal_to_Hours_and_Minutes();
   s.OG = s.GM;
+  if (t.rowTexts) t.rowTexts();
   EraseProgress(t);
   s.SCOUNT = static_cast<int16_t>(t.firstRow);
   t.screenRow();

@@ -24,6 +24,9 @@ struct TableSpec {
   // Positions for the moment in DN, GM (GS already set) and the visibility
   // test; when visible, the row's values. Draws and formats nothing.
   bool (*step)();
+  // Texts of a kept row that both the screen and the printer show, made
+  // only for rows that are shown (null when there are none).
+  void (*rowTexts)();
 
   void (*drawFrame)();
   void (*screenHeading)();  // the day heading of DN on the screen

@@ -110,7 +110,7 @@ void Header3() {
   At(17, 2, "Time", LightGreen);
   const std::string title = "SUN and MOON for UTC ";
   At(27, 2, title, LightGreen);
-  At(27 + static_cast<int>(title.size()), 2, s.W + " " + DateText(), Yellow);
+  At(27 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
   At(8, 4, "HOME STATION", LightRed);
   At(22, 4, s.CALL, Yellow);
   At(31, 4, s.QTH, Yellow);
@@ -134,11 +134,11 @@ void Header3_Print() {
   auto& s = state;
   const std::string rule = "===================================================================";
   PrinterLine(rule);
-  PrinterLine(" SUN and MOON for UTC " + s.W.str() + " " + DateText());
+  PrinterLine(Cat({" SUN and MOON for UTC ", s.W, " ", DateText()}));
   PrinterLine(rule);
-  PrinterLine(" HOME STATION" + std::string(32, ' ') + s.TIME.str() + "  Time");
-  PrinterLine(" " + s.CALL.str() + std::string(8, ' ') + s.QTH.str());
-  PrinterLine(" " + HomeLatitudeText() + "   " + HomeLongitudeText());
+  PrinterLine(Cat({" HOME STATION", std::string(32, ' '), s.TIME, "  Time"}));
+  PrinterLine(Cat({" ", s.CALL, std::string(8, ' '), s.QTH}));
+  PrinterLine(Cat({" ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
   PrinterLine("===================== Sun ======================= Moon ============");
   PrinterLine(" UTC Local   AZ   EL    RA   DEC   GHA    AZ   EL   RA    DEC   GHA");
   PrinterLine(rule);
@@ -149,7 +149,6 @@ void Print_Data_3() {
   auto& s = state;
   const int y = s.COUNT;
   const std::string v1(1, kV1), v2(1, kV2);
-  Moon_Texts();
   At(6, y, v2, Green);
   At(7, y, s.GMT_TIME, LightGreen);
   At(11, y, v1, Green);
@@ -186,16 +185,16 @@ void Print_Data_3_Print() {
   line += ' ';
   line += s.LSST;
   line += s.LOCAL_TIME;
-  line += ' ' + FmtReal(FNA(s.SAZ), 5, 1);
-  line += ' ' + FmtReal(FNA(s.SEL), 4, 1);
-  line += ' ' + FmtReal(FNA(s.SRA), 5, 1);
-  line += ' ' + FmtReal(FNA(s.SDC), 5, 1);
-  line += ' ' + FmtReal(FNA(s.SGH), 5, 1);
-  line += ' ' + RightIn(moon.SSAZ, 5);
-  line += ' ' + RightIn(moon.SSEL, 4);
-  line += ' ' + RightIn(moon.SSRA, 5);
-  line += ' ' + RightIn(moon.SSDC, 5);
-  line += ' ' + RightIn(moon.SSGH, 5);
+  AddField(line, FmtReal(FNA(s.SAZ), 5, 1));
+  AddField(line, FmtReal(FNA(s.SEL), 4, 1));
+  AddField(line, FmtReal(FNA(s.SRA), 5, 1));
+  AddField(line, FmtReal(FNA(s.SDC), 5, 1));
+  AddField(line, FmtReal(FNA(s.SGH), 5, 1));
+  AddField(line, RightIn(moon.SSAZ, 5));
+  AddField(line, RightIn(moon.SSEL, 4));
+  AddField(line, RightIn(moon.SSRA, 5));
+  AddField(line, RightIn(moon.SSDC, 5));
+  AddField(line, RightIn(moon.SSGH, 5));
   PrinterLine(line);
   ++s.PCOUNT;
 }
@@ -204,6 +203,7 @@ const TableSpec kSunTable{
     .firstRow = 8,
     .setObserver = SetHome,
     .step = Sun_Step,
+    .rowTexts = Moon_Texts,
     .drawFrame = Format3,
     .screenHeading = Header3,
     .printHeading = Header3_Print,

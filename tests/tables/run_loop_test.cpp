@@ -55,6 +55,7 @@ TableSpec Fake(bool gapWhilePrinting, bool usesPageLineCount) {
       .firstRow = 7,
       .setObserver = nullptr,
       .step = FakeStep,
+      .rowTexts = nullptr,
       .drawFrame = FakeFrame,
       .screenHeading = FakeHeading,
       .printHeading = FakeHeadingPrint,

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The DX station chosen from the track screen: F3, Space to "Country" and
+# Enter opens the station database; a prefix chooses the station, and the
+# track shows its DX box and the DX line.
+set -u
+source "$SELV_SOURCE/tests/e2e/lib.sh"
+
+e2e_start menu/selvcore
+e2e_wait_for "Calculations          Locations          General Setup"
+e2e_keys Enter
+e2e_wait_for "Real Time Track"
+e2e_keys Enter
+e2e_wait_for "Universal Time Coordinated"
+e2e_screen | grep -qF "DX STATION" && e2e_fail "a DX box before any DX station was chosen"
+
+e2e_keys F3
+e2e_wait_for "[Space / CR]"
+e2e_wait_for "Call Sign"
+e2e_keys Space
+e2e_wait_for "Country"
+e2e_keys Enter
+e2e_wait_for "Enter Prefix or Number"
+e2e_keys -l vk
+e2e_keys Enter
+
+e2e_wait_for "Universal Time Coordinated"
+e2e_wait_for "DX STATION"
+e2e_wait_for "Spatial Offset"
+e2e_row 12 | grep -qE "Azimuth +[0-9]+\.[0-9]{2}" || e2e_fail "no DX azimuth on the DX line"
+e2e_row 9 | grep -qF "VK" || e2e_fail "the DX box does not show the chosen call sign"
+
+e2e_keys Escape
+sleep 0.2
+e2e_wait_for "Calculations          Locations          General Setup"
+exit 0

@@ -117,6 +117,9 @@ Member BufferAsMember() {
 // One text field; false after Escape.
 bool EditText(std::string& text, int x, int y, int len, const KeySetType& ending = {CarriageReturn, EscapeKey}) {
   InputString(text, x, y, len, Yellow, Black, ending);
+  // The field as taken, without the editor's fill marks.
+  HorStr(x, y, len, Yellow, Black, ' ');
+  XYstring(x, y, text, Yellow, Black);
   return Key != EscapeKey;
 }
 

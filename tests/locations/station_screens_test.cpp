@@ -10,6 +10,7 @@
 #include "console/colors.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
+#include "core/config.h"
 #include "core/state.h"
 #include "locations/locations.h"
 #include "locations/station_file.h"
@@ -174,6 +175,21 @@ TEST_F(StationScreensTest, ChangeIsRefusedBelow421UntilUnlocked) {
   keys().Type("357").Enter().Type("NEW357").Enter().Esc();
   Job(1, ChangeRecords);
   EXPECT_EQ(state.Members[357].DXCALL, "NEW357");
+}
+
+TEST_F(StationScreensTest, UnlockNumberComesFromTheSettingsFile) {
+  WriteFile("SELVCORE.CFG", "unlock = 4242\n");
+  LoadConfig("SELVCORE.CFG");
+  WriteFile("EME2.DAT", Database(430));
+  keys().Type("357").Enter();
+  Job(1, ChangeRecords);
+  EXPECT_EQ(state.TrapNumber, 421);
+  EXPECT_EQ(ScreenText(26, 24, 28), " You can not Edit Data Base.");
+  keys().Type("4242").Enter();
+  Job(1, ChangeRecords);
+  EXPECT_EQ(state.TrapNumber, 0);
+  LoadConfig("no such file");  // back to the defaults for the other tests
+  EXPECT_EQ(AppConfig().unlock, 357);
 }
 
 TEST_F(StationScreensTest, ChangeEveryFieldOfAUserStation) {

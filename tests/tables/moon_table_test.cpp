@@ -169,4 +169,16 @@ TEST_F(MoonTableTest, FrameHeadingAndFirstRowOnTheScreen) {
   }
 }
 
+TEST_F(MoonTableTest, StartDayBeyondTheMonthShowsTheRealDateInTheHeadings) {
+  // 31 February 2001 is 3 March; the range to 1 March then holds that one day.
+  Range(2001, 2, 31, 3, 1, 20.0, 60);
+  UserPage(0, 0, 200);
+  EXPECT_FALSE(Run(Home_Moon_Calc));  // stops at the completion prompt
+  EXPECT_EQ(ScreenText(11, 3, 20), "Saturday   3/ 3/2001");
+  EXPECT_EQ(ScreenText(5, 24, 14), "Completed ... ");
+  const auto printed = PrinterLines();
+  ASSERT_GT(printed.size(), 2u);
+  EXPECT_EQ(printed[2].substr(0, 24), "UTC Saturday   3/ 3/2001");
+}
+
 }  // namespace

@@ -311,3 +311,24 @@ TEST_F(RunLoopTest, StartTimeOf24HoursOrMoreIsThatTimeOfTheNextDay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunLoopTest, DayAddedAtTheCompletionPromptIsPrintedOnAPageOfItsOwn) {
+  everyStep = false;
+  visibleMinutes = {600, 660};
+  Range(2001, 12, 5, 12, 5, 0, 60);
+  UserPage(2, 3, 20);
+  console.platform.Type("+").Esc();
+  EXPECT_TRUE(RunFake(Fake(false, true)));
+  const std::vector<std::string> day = {"", "", "HEAD 1", "HEAD 2", "HEAD 3", "HEAD 4", "HEAD 5", "HEAD 6",
+                                        "row 1000", "row 1100"};
+  std::vector<std::string> expected;
+  for (int d = 0; d < 2; ++d) {
+    expected.insert(expected.end(), day.begin(), day.end());
+    expected.insert(expected.end(), 10, "");
+  }
+  EXPECT_EQ(PrinterLines(), expected);
+}
+
+}  // namespace

@@ -4,33 +4,10 @@
 set -u
 source "$SELV_SOURCE/tests/e2e/lib.sh"
 
-exit_status() {
-  e2e_wait_exit >/dev/null || return 1
-  local status i
-  for i in $(seq 1 100); do
-    status="$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_dead_status}')"
-    if [ -n "$status" ]; then
-      echo "$status"
-      return 0
-    fi
-    sleep "$E2E_POLL"
-  done
-  echo unknown
-}
-
 # A lone Escape is told from the start of a key sequence by a short pause.
 esc() {
   e2e_keys Escape
   sleep 0.2
-}
-
-gone() {
-  local text="$1" i
-  for i in $(seq 1 100); do
-    e2e_screen | grep -qF -- "$text" || return 0
-    sleep "$E2E_POLL"
-  done
-  e2e_fail "still showing: $text"
 }
 
 quit() {
@@ -38,7 +15,7 @@ quit() {
   e2e_wait_for "Are you sure you wish to quit ? [Y]"
   e2e_keys -l y
   local status
-  status="$(exit_status)"
+  status="$(e2e_wait_exit)"
   [ "$status" = 0 ] || e2e_fail "exit status $status after quitting"
 }
 
@@ -52,13 +29,13 @@ e2e_keys Enter
 e2e_wait_for "World Spatial Offsets"
 e2e_screen | grep -qF "Y Factor Calculator" || e2e_fail "Calculations menu incomplete"
 esc
-gone "Y Factor Calculator"
+e2e_wait_gone "Y Factor Calculator"
 # Locations, through the right arrow
 e2e_keys Right Down
 e2e_wait_for "Grid and Distance Calculator."
 e2e_screen | grep -qF "Home ... ZZ1EME" || e2e_fail "current settings line missing"
 esc
-gone "Grid and Distance Calculator."
+e2e_wait_gone "Grid and Distance Calculator."
 # General Setup, by its letter
 e2e_keys -l g
 e2e_wait_for "Operating Frequency       144 MHz"
@@ -74,21 +51,19 @@ e2e_keys -l s   # "Save Set up Parameters to Disk."
 e2e_wait_for "Save Set up Parameters to Disk."
 sleep 0.3
 esc
-gone "Save Set up Parameters to Disk."
+e2e_wait_gone "Save Set up Parameters to Disk."
 quit
 
 # The same folder again, now with the saved settings.
 saved="$(mktemp "${TMPDIR:-/tmp}/selv-eme0.XXXXXX")"
 cp "$E2E_DIR/EME0.DAT" "$saved"
 [ "$(stat -c %s "$saved")" = 155 ] || e2e_fail "saved EME0.DAT is not one 155-byte record"
-e2e_tmux kill-server >/dev/null 2>&1 || true
-rm -rf "$E2E_DIR"
 e2e_start menu/selvcore "cp '$saved' EME0.DAT"
 rm -f "$saved"
 e2e_wait_for "Calculations          Locations          General Setup"
 e2e_keys Left Enter
 e2e_wait_for "Operating Frequency      1296 MHz"
 esc
-gone "Operating Frequency"
+e2e_wait_gone "Operating Frequency"
 quit
 exit 0

@@ -49,17 +49,15 @@ double ParseOffset(const std::string& text) {
   return v;
 }
 
-// Text fields take any text.
-bool TextField(PString<15>& target, int x, int y) {
+// Text fields take any text; the accepted text is shown without the fill
+// marks of the empty positions.
+template <size_t N>
+bool TextField(PString<N>& target, int x, int y) {
   std::string text = target.str();
-  if (!EditField(text, x, y, 15)) return false;
+  if (!EditField(text, x, y, static_cast<int>(N))) return false;
   target = text;
-  return true;
-}
-bool CallField(PString<8>& target, int x, int y) {
-  std::string text = target.str();
-  if (!EditField(text, x, y, 8)) return false;
-  target = text;
+  HorStr(x, y, static_cast<int>(N), Yellow, Black, ' ');
+  XYstring(x, y, target, Yellow, Black);
   return true;
 }
 
@@ -160,7 +158,7 @@ void DrawForm() {
 // accepted value goes to the home station at once.
 bool EditAllFields() {
   SharedState& s = state;
-  if (!CallField(s.TempCALL, 32, 10)) return false;
+  if (!TextField(s.TempCALL, 32, 10)) return false;
   s.CALL = s.TempCALL;
   if (!OffsetField()) return false;
   if (!TextField(s.TempQTH, 32, 11)) return false;

@@ -131,6 +131,13 @@ TEST_F(HomeEditorTest, EscapeRightAfterTheCallSignKeepsTheNewCallSign) {
   EXPECT_EQ(ScreenRow(10), std::string(80, ' ')) << "the editor ends with a cleared screen";
 }
 
+TEST_F(HomeEditorTest, AnAcceptedTextIsShownWithoutFillMarks) {
+  keys.Type("K1J").Ext(83).Enter();  // overwrite ABC, delete the D
+  ASSERT_FALSE(RunEditor());         // waits in the UTC field
+  EXPECT_EQ(ScreenText(32, 10, 8), "K1J     ");
+  EXPECT_EQ(state.CALL, "K1J");
+}
+
 TEST_F(HomeEditorTest, ANewLatitudeMovesTheHomePositionWithoutSaving) {
   Enters(3);
   keys.Type("40").Enter().Esc();

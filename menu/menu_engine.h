@@ -2,6 +2,7 @@
 // The menu engine: the menu bar on row 4 and the pull-down menus under it.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "console/keyboard.h"
 #include "console/screen.h"

@@ -138,3 +138,27 @@ TEST_F(LocationsLinesTest, ALocationsLineRebuildsGeneralSetupOnLineOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table request abandoned at the date entry: no table, and the flags the
+// date entry left are cleared for the next request.
+TEST(CalculationFlow, ATableAbandonedAtTheDateEntryClearsTheFlags) {
+  for (void (*action)() : {MoonPositionAction, SunPositionAction}) {
+    SelvcoreRun run;
+    UsePlatform(run.keys);
+    ResetConsole();
+    state = SharedState{};
+    Set_Values();
+    ASSERT_EQ(LoadSettingsFile("EME0.DAT"), SettingsLoad::Loaded);
+    state.InvalidHMTime = action == MoonPositionAction;
+    if (state.InvalidHMTime) run.keys.Type("x");  // the notice's key
+    run.keys.Esc();
+    action();
+    EXPECT_TRUE(run.keys.ScriptDone());
+    EXPECT_EQ(state.ExitOut, 0);
+    EXPECT_EQ(state.FinishCalcFlag, 0);
+  }
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "astro/angles.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
@@ -15,6 +17,7 @@
 #include "live/number_line.h"
 #include "live/periods.h"
 #include "live/track_screen.h"
+#include "station/station_control.h"
 
 namespace {
 // Seconds of the minute at which the position is calculated again.
@@ -107,7 +110,7 @@ void PulsesPerDegreeEntry(TrackLocals& locals) {
 }
 
 // One key of the loop; false when the user leaves.
-bool HandleKey(TrackLocals& locals) {
+bool HandleKey(TrackLocals& locals, StationControl& station) {
   char ch = 0;
   bool fk = false;
   KeyType k = NullKey;  // a key the decoder does not know must not repeat the last one
@@ -127,6 +130,9 @@ bool HandleKey(TrackLocals& locals) {
       SpatialCalc();
       BuildTrackScreen(locals);
       break;
+    case F5:
+      if (station.Configured()) station.ToggleFollow();
+      break;
     case F10:
       if (state.AntennaeMount == 3) PulsesPerDegreeEntry(locals);
       break;
@@ -135,13 +141,39 @@ bool HandleKey(TrackLocals& locals) {
   }
   return true;
 }
+// What the station control needs of this pass.
+TrackSnapshot Snapshot() {
+  TrackSnapshot s;
+  s.clockMicros = CurrentPlatform().NowMicros() + ClockOffsetMicros();
+  s.az = FNA(state.HMAZ);
+  s.el = FNA(state.HMEL);
+  s.moon = state.Source == 1;
+  s.receiving = state.Cal == 1 && state.Sequence == 1;
+  s.transmitting = state.Cal == 1 && state.Sequence == 2;
+  s.haveDx = !state.DXQTH.empty();
+  s.ownDoppler = state.D1;
+  s.dxDoppler = state.D2;
+  return s;
+}
+
+// The rotator and the radio follow the target once it has been calculated;
+// their status stands in row 1, right of what the polar mount writes there.
+void StationStep(const TrackLocals& locals, StationControl& station) {
+  if (!station.Configured() || !locals.calculated) return;
+  station.Update(Snapshot());
+  std::string line = station.StatusLine();
+  line.resize(StationControl::StatusWidth, ' ');
+  WriteAt(22, 1, line, LightCyan);
+}
 }  // namespace
 
 void Track() {
+  std::vector<std::string> reports;  // unusable values leave their device off
+  StationControl station(LoadStationConfig(reports));
   TrackLocals locals;
   BuildTrackScreen(locals);
   for (;;) {
-    if (KeyPressed() && !HandleKey(locals)) return;
+    if (KeyPressed() && !HandleKey(locals, station)) return;
     const ClockReading utc = LiveUtcNow();
     // A clock set back or forward calculates at once, so nothing shown
     // belongs to the old time for longer than one pass.
@@ -170,5 +202,6 @@ void Track() {
       locals.calculated = true;
       locals.lastCalculated = utc;
     }
+    StationStep(locals, station);
   }
 }

@@ -21,7 +21,9 @@ double FoldAzimuth(double az, AzimuthRange range) {
 
 std::optional<Pointing> RotatorFollower::Next(const StationConfig& cfg, const TrackSnapshot& now) const {
   if (cfg.rotatorOnlyInReceive && !now.receiving) return std::nullopt;
-  const Pointing want{FoldAzimuth(now.az, cfg.azRange), std::max(now.el, cfg.rotatorMinEl)};
+  // Tenths of a degree, as sent: the tolerance is judged on what the rotator was told.
+  auto tenths = [](double v) { return std::round(v * 10) / 10; };
+  const Pointing want{tenths(FoldAzimuth(now.az, cfg.azRange)), tenths(std::max(now.el, cfg.rotatorMinEl))};
   if (last_) {
     if (now.clockMicros - lastAt_ < kMinInterval && now.clockMicros >= lastAt_) return std::nullopt;
     const bool moved = AzimuthDifference(want.az, last_->az) > cfg.rotatorTolerance ||
@@ -62,13 +64,14 @@ std::vector<std::string> RigFollower::Next(const StationConfig& cfg, const Track
   std::vector<std::string> out;
   const RigTuning t = TuneRig(cfg, now);
   if (t.split && !splitSet_) out.push_back("S 1 VFOB");
+  // The transmit frequency moves only as a transmit period starts (and once
+  // at the beginning), never in the middle of one. It goes before the
+  // receive frequency, which changes every second and would starve it.
+  const bool due = txDue_ || (now.transmitting && !wasTransmitting_);
+  if (t.split && due && (!lastTx_ || *lastTx_ != t.tx)) out.push_back("I " + std::to_string(t.tx));
   const bool rxStale = !lastRx_ || (std::llabs(t.rx - *lastRx_) >= 1 &&
                                     (now.clockMicros - lastRxAt_ >= kMinInterval || now.clockMicros < lastRxAt_));
   if (rxStale) out.push_back("F " + std::to_string(t.rx));
-  // The transmit frequency moves only as a transmit period starts (and once
-  // at the beginning), never in the middle of one.
-  const bool due = txDue_ || (now.transmitting && !wasTransmitting_);
-  if (t.split && due && (!lastTx_ || *lastTx_ != t.tx)) out.push_back("I " + std::to_string(t.tx));
   return out;
 }
 

@@ -190,7 +190,7 @@ TEST(RigFollower, TransmitFrequencyChangesOnlyAsATransmitPeriodStarts) {
     f.Observe(cfg, now);
     return cmds;
   };
-  EXPECT_EQ(send(f.Next(cfg, now)), (std::vector<std::string>{"S 1 VFOB", "F 144119800", "I 144120200"}));
+  EXPECT_EQ(send(f.Next(cfg, now)), (std::vector<std::string>{"S 1 VFOB", "I 144120200", "F 144119800"}));
 
   // Doppler drifts while transmitting: the receive side follows, the transmit side waits.
   now.transmitting = true;

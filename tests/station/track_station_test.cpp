@@ -1,0 +1,188 @@
+// The track screen driving a rotator and a radio through hamlib daemons,
+// with the virtual clock running a simulated hour of Moon motion.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../live/live_test_support.h"
+#include "astro/angles.h"
+#include "console/pckeys.h"
+#include "core/config.h"
+#include "daemons.h"
+#include "live/live.h"
+#include "station/follow.h"
+
+namespace {
+
+// Records the longest real time between two key tests: a pass of the track
+// loop that waited for a daemon would show here.
+class TimedPlatform : public HeadlessPlatform {
+ public:
+  bool KeyWaiting() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (seen_) longest = std::max(longest, now - last_);
+    seen_ = true;
+    last_ = now;
+    return HeadlessPlatform::KeyWaiting();
+  }
+  std::chrono::steady_clock::duration longest{};
+  void StartTiming() { seen_ = false; }
+
+ private:
+  bool seen_ = false;
+  std::chrono::steady_clock::time_point last_;
+};
+
+class TrackStation : public LiveScreen {
+ protected:
+  TimedPlatform timed;
+  std::string cfgPath;
+
+  TrackStation() {
+    UsePlatform(timed);
+    timed.SetNowUtc(2024, 3, 20, 20, 0, 0);  // the Moon high over Cambridge that evening
+    char tmpl[] = "/tmp/selv-station-XXXXXX.cfg";
+    const int fd = ::mkstemps(tmpl, 4);
+    ::close(fd);
+    cfgPath = tmpl;
+  }
+  ~TrackStation() override {
+    std::remove(cfgPath.c_str());
+    LoadConfig("/nonexistent/SELVCORE.CFG");  // back to the defaults
+  }
+  void Configure(const std::string& text) {
+    std::FILE* f = std::fopen(cfgPath.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    ASSERT_TRUE(LoadConfig(cfgPath).empty());
+  }
+  // The track screen for `minutes` of virtual time, then Escape.
+  void RunMinutes(int minutes) {
+    timed.Wait(minutes * 60000).Esc();
+    timed.StartTiming();
+    Track();
+  }
+};
+
+struct Moves {
+  std::mutex m;
+  std::vector<std::pair<double, double>> sent;
+  void Add(const std::string& line) {
+    double az = 0, el = 0;
+    if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
+      std::lock_guard<std::mutex> lock(m);
+      sent.push_back({az, el});
+    }
+  }
+};
+
+TEST_F(TrackStation, NothingChangesWithoutSettings) {
+  RunMinutes(1);
+  EXPECT_EQ(ScreenText(22, 1, 58), std::string(58, ' '));
+}
+
+TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) {
+  Moves moves;
+  FakeServer rot([&](const std::string& line) {
+    moves.Add(line);
+    return std::string("RPRT 0\n");
+  });
+  Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) +
+            "\nrotator_tolerance = 2\nrotator_min_el = 40\nrotator_az_range = -180-180\n");
+  RunMinutes(60);
+  EXPECT_LT(timed.longest, std::chrono::milliseconds(100));
+  std::lock_guard<std::mutex> lock(moves.m);
+  // An hour of Moon motion at 2 degrees' tolerance: a handful of moves.
+  ASSERT_GE(moves.sent.size(), 4u);
+  EXPECT_LE(moves.sent.size(), 40u);
+  for (size_t i = 0; i < moves.sent.size(); ++i) {
+    EXPECT_GE(moves.sent[i].second, 40.0);
+    EXPECT_GT(moves.sent[i].first, -180.0);
+    EXPECT_LE(moves.sent[i].first, 180.0);
+    if (i > 0) {
+      const double daz = std::fabs(moves.sent[i].first - moves.sent[i - 1].first);
+      const double del = std::fabs(moves.sent[i].second - moves.sent[i - 1].second);
+      EXPECT_TRUE(std::min(daz, 360 - daz) > 2 || del > 2) << i << ": " << moves.sent[i - 1].first << " " << moves.sent[i - 1].second << " -> " << moves.sent[i].first << " " << moves.sent[i].second;
+    }
+  }
+  EXPECT_NE(ScreenRow(1).find("ROT "), std::string::npos);
+}
+
+TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
+  std::atomic<int> calls{0};
+  FakeServer rot([&](const std::string&) -> std::string {
+    const int n = calls++;
+    if (n < 2) {
+      ::usleep(700000);  // slower than the answer time-out
+      return "RPRT 0\n";
+    }
+    if (n < 4) return "RPRT -1\n";
+    if (n < 6) return "CLOSE";
+    if (n < 8) return "?? \x01\n";
+    return "RPRT 0\n";
+  });
+  Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.01\n");
+  // Watch the status line while the failures go by, then let it recover.
+  std::vector<std::string> seen;
+  for (int minute = 0; minute < 30 && calls < 10; ++minute) {
+    RunMinutes(1);
+    seen.push_back(ScreenText(22, 1, 58));
+    ::usleep(100000);
+  }
+  EXPECT_LT(timed.longest, std::chrono::milliseconds(100));
+  auto any = [&](const char* text) {
+    for (const auto& s : seen)
+      if (s.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(any("ROT no answer") || any("ROT RPRT -1") || any("ROT closed") || any("ROT garbage"));
+  EXPECT_NE(seen.back().find(" ok"), std::string::npos) << seen.back();
+}
+
+TEST_F(TrackStation, F5StopsAndResumesFollowing) {
+  FakeServer rot([](const std::string&) { return std::string("RPRT 0\n"); });
+  Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\n");
+  timed.Wait(3000).Ext(scan::F(5));
+  RunMinutes(1);
+  EXPECT_EQ(ScreenText(22, 1, 20), "ROT off  [F5] follow");
+}
+
+double Line(const std::string& s, int n) {
+  std::istringstream in(s);
+  std::string line;
+  for (int i = 0; i <= n; ++i) std::getline(in, line);
+  return std::stod(line);
+}
+
+TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
+  Daemon rotd("rotctld", FreePort());
+  Daemon rigd("rigctld", FreePort());
+  if (!rotd.Running() || !rigd.Running()) GTEST_SKIP() << "hamlib's rotctld/rigctld not installed";
+  Configure("rotator = 127.0.0.1:" + std::to_string(rotd.port()) + "\nrig = 127.0.0.1:" +
+            std::to_string(rigd.port()) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
+  RunMinutes(60);
+  // The radio listens where the home station's own echoes come back.
+  const double rx = std::stod(Ask(rigd.port(), "f", 1));
+  EXPECT_NEAR(rx, 144120000 + state.D1, 3);
+  EXPECT_EQ(Ask(rigd.port(), "s", 2), "1\nVFOB");
+  EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000");
+  // The dummy rotator turns a few degrees a second: give it time to arrive.
+  const double az = FNA(state.HMAZ), el = FNA(state.HMEL);
+  std::string p;
+  for (int i = 0; i < 600; ++i) {
+    p = Ask(rotd.port(), "p", 2);
+    if (std::fabs(Line(p, 0) - az) < 1.0 && std::fabs(Line(p, 1) - el) < 1.0) break;
+    ::usleep(100000);
+  }
+  EXPECT_NEAR(Line(p, 0), az, 1.0);
+  EXPECT_NEAR(Line(p, 1), el, 1.0);
+}
+
+}  // namespace

@@ -51,21 +51,33 @@ int FreePort() {
 Daemon::Daemon(const std::string& program, int port) : port_(port) {
   const std::string path = "/usr/bin/" + program;
   if (::access(path.c_str(), X_OK) != 0) return;
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    const std::string p = std::to_string(port);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
-    ::execl(path.c_str(), program.c_str(), "-m", "1", "-T", "127.0.0.1", "-t", p.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  for (int i = 0; i < 200; ++i) {  // up to 10 s for the daemon to listen
-    const int fd = ConnectTo(port);
-    if (fd >= 0) {
-      ::close(fd);
-      return;
+  // Another test may take the same free port first: then the daemon cannot
+  // listen and ends, and it is started again on another port.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (attempt > 0) port_ = FreePort();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const std::string p = std::to_string(port_);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      ::execl(path.c_str(), program.c_str(), "-m", "1", "-T", "127.0.0.1", "-t", p.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
     }
-    ::usleep(50000);
+    for (int i = 0; i < 200; ++i) {  // up to 10 s for the daemon to listen
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) break;  // it ended: port taken
+      const int fd = ConnectTo(port_);
+      if (fd >= 0) {
+        ::close(fd);
+        ::usleep(100000);
+        if (::waitpid(pid_, nullptr, WNOHANG) == 0) return;  // still ours and listening
+        break;
+      }
+      ::usleep(50000);
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 }
 
@@ -77,7 +89,11 @@ Daemon::~Daemon() {
 }
 
 std::string Ask(int port, const std::string& command, int lines) {
-  const int fd = ConnectTo(port);
+  int fd = -1;
+  for (int i = 0; i < 50 && fd < 0; ++i) {  // a busy daemon may take a moment to accept
+    fd = ConnectTo(port);
+    if (fd < 0) ::usleep(20000);
+  }
   if (fd < 0) return "";
   const std::string out = command + "\n";
   ::send(fd, out.data(), out.size(), MSG_NOSIGNAL);
@@ -86,7 +102,7 @@ std::string Ask(int port, const std::string& command, int lines) {
   char buf[256];
   while (seen < lines) {
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) break;
+    if (::poll(&p, 1, 5000) <= 0) break;
     const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) break;
     in.append(buf, static_cast<size_t>(n));

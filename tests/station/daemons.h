@@ -11,7 +11,8 @@
 // A free TCP port on 127.0.0.1 (bound once and released).
 int FreePort();
 
-// rotctld -m 1 or rigctld -m 1 on 127.0.0.1:port; stopped by its pid.
+// rotctld -m 1 or rigctld -m 1 on 127.0.0.1:port (or another free port when
+// that one is taken); stopped by its pid.
 class Daemon {
  public:
   Daemon(const std::string& program, int port);

@@ -172,7 +172,7 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   const double rx = std::stod(Ask(rigd.port(), "f", 1));
   EXPECT_NEAR(rx, 144120000 + state.D1, 3);
   EXPECT_EQ(Ask(rigd.port(), "s", 2), "1\nVFOB");
-  EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000");
+  EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000") << ScreenRow(1);
   // The dummy rotator turns a few degrees a second: give it time to arrive.
   const double az = FNA(state.HMAZ), el = FNA(state.HMEL);
   std::string p;

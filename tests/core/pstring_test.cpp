@@ -8,9 +8,9 @@
 namespace {
 
 TEST(PString, CutsOnAssignmentAndNeverOverflows) {
-  PString<8> call = "VK3UM";
+  PString<8> call = "ZZ9QQ";
   EXPECT_EQ(call.size(), 5u);
-  EXPECT_EQ(call, "VK3UM");
+  EXPECT_EQ(call, "ZZ9QQ");
   call = "ABCDEFGHIJKL";
   EXPECT_EQ(call, "ABCDEFGH");
   EXPECT_EQ(call.size(), 8u);

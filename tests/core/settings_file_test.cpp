@@ -26,7 +26,7 @@ class Fixture {
  public:
   Fixture() {
     Text(0, "Melbourne");
-    Text(16, "VK3UM");
+    Text(16, "ZZ9QQ");
     bytes_[25] = 'S';
     bytes_[26] = 'E';
     bytes_[27] = 'M';
@@ -100,7 +100,7 @@ TEST_F(SettingsFileTest, TheHandBuiltRecordLoadsFieldByField) {
   ASSERT_EQ(LoadSettingsFile("EME0.DAT"), SettingsLoad::Loaded);
   const SharedState& s = state;
   EXPECT_EQ(s.QTH, "Melbourne");
-  EXPECT_EQ(s.CALL, "VK3UM");
+  EXPECT_EQ(s.CALL, "ZZ9QQ");
   EXPECT_EQ(s.LAS, 'S');
   EXPECT_EQ(s.LOS, 'E');
   EXPECT_EQ(s.ColorValue, 'M');
@@ -158,11 +158,11 @@ TEST_F(SettingsFileTest, SavingTheLoadedRecordGivesTheFixtureByteForByte) {
 TEST_F(SettingsFileTest, UnusedStringPositionsAreIgnoredOnReadingAndZeroOnWriting) {
   Fixture withJunk;
   for (size_t i = 1 + 9; i < 16; ++i) withJunk[i] = 'x';   // after "Melbourne"
-  for (size_t i = 1 + 5; i < 9; ++i) withJunk[16 + i] = '?';  // after "VK3UM"
+  for (size_t i = 1 + 5; i < 9; ++i) withJunk[16 + i] = '?';  // after "ZZ9QQ"
   TempDir::Put("EME0.DAT", withJunk.bytes());
   ASSERT_EQ(LoadSettingsFile("EME0.DAT"), SettingsLoad::Loaded);
   EXPECT_EQ(state.QTH, "Melbourne");
-  EXPECT_EQ(state.CALL, "VK3UM");
+  EXPECT_EQ(state.CALL, "ZZ9QQ");
   ASSERT_TRUE(SaveSettingsFile("SAVED.DAT"));
   EXPECT_EQ(TempDir::Get("SAVED.DAT"), Fixture().bytes());
 }

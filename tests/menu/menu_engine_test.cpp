@@ -109,7 +109,7 @@ TEST_F(MenuEngineTest, TheCalculationsMenu) {
 }
 
 TEST_F(MenuEngineTest, TheLocationsMenuWithItsInformationLines) {
-  run.Settings([](CoreState& s) { s.CALL = "VK3UM"; });
+  run.Settings([](CoreState& s) { s.CALL = "ZZ9QQ"; });
   keys.Type("l");
   ASSERT_FALSE(run.Run().ended);
   const char* labels[] = {"Select a DX QTH from Call Sign Data", "Select a HM QTH from Call Sign Data",
@@ -122,7 +122,7 @@ TEST_F(MenuEngineTest, TheLocationsMenuWithItsInformationLines) {
     const std::string label = labels[i];
     EXPECT_EQ(ScreenText(21, 8 + i, 36), label + std::string(36 - label.size(), ' ')) << i;
   }
-  const std::string info = "Home ... VK3UM      DX ... " + state.DXCALL.str();
+  const std::string info = "Home ... ZZ9QQ      DX ... " + state.DXCALL.str();
   EXPECT_EQ(ScreenText(21, 19, static_cast<int>(info.size())), info);
 }
 

@@ -27,7 +27,7 @@ class HomeEditorTest : public ::testing::Test {
     s.GMT = 10;
     s.LAD = 37, s.LAM = 30, s.Lase = 0, s.LAS = 'S';
     s.LOD = 145, s.LOM = 5, s.Lose = 0, s.LOS = 'E';
-    s.DXCALL = "W5UN";
+    s.DXCALL = "ZZ5B";
     s.DXSelected = 1;
   }
   // Enter on the first n fields.
@@ -123,10 +123,10 @@ TEST_F(HomeEditorTest, EnterAtEastWestOfAWesternStationKeepsWest) {
 }
 
 TEST_F(HomeEditorTest, EscapeRightAfterTheCallSignKeepsTheNewCallSign) {
-  keys.Type("K1JT").Enter().Esc();
+  keys.Type("ZZ1A").Enter().Esc();
   ASSERT_TRUE(RunEditor());
-  EXPECT_EQ(state.CALL, "K1JT");
-  EXPECT_EQ(state.DXCALL, "W5UN");
+  EXPECT_EQ(state.CALL, "ZZ1A");
+  EXPECT_EQ(state.DXCALL, "ZZ5B");
   EXPECT_EQ(state.DXSelected, 1);
   EXPECT_EQ(ScreenRow(10), std::string(80, ' ')) << "the editor ends with a cleared screen";
 }
@@ -187,7 +187,7 @@ TEST_F(HomeEditorTest, MinutesAndSecondsBelowSixtyLongitudeBelow180) {
 
 TEST_F(HomeEditorTest, YSavesEverySetting) {
   state.B = 4;
-  keys.Type("K1JT").Enter();
+  keys.Type("ZZ1A").Enter();
   Enters(10);
   keys.Type("q").Type("y");  // other keys are ignored at the prompt
   ASSERT_TRUE(RunEditor());
@@ -195,7 +195,7 @@ TEST_F(HomeEditorTest, YSavesEverySetting) {
   state = SharedState{};
   Set_Values();
   ASSERT_EQ(LoadSettingsFile("EME0.DAT"), SettingsLoad::Loaded);
-  EXPECT_EQ(state.CALL, "K1JT");
+  EXPECT_EQ(state.CALL, "ZZ1A");
   EXPECT_EQ(state.B, 4);
 }
 

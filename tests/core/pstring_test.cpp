@@ -20,7 +20,7 @@ TEST(PString, CutsOnAssignmentAndNeverOverflows) {
 }
 
 TEST(PString, FileFormIsLengthByteThenCapacityPositions) {
-  const PString<8> call = "W5UN";
+  const PString<8> call = "ZZ5B";
   const std::array<uint8_t, 9> expected = {4, 'W', '5', 'U', 'N', 0, 0, 0, 0};
   EXPECT_EQ(call.Encode(), expected);
   EXPECT_EQ(PString<15>().Encode(), (std::array<uint8_t, 16>{}));

@@ -170,11 +170,11 @@ TEST_F(SettingsFileTest, UnusedStringPositionsAreIgnoredOnReadingAndZeroOnWritin
 TEST_F(SettingsFileTest, OfTwoRecordsTheSecondIsInForceAndASaveWritesOne) {
   Fixture first, second;
   for (size_t i = 16; i < 25; ++i) second[i] = 0;
-  second.Text(16, "W5UN");
+  second.Text(16, "ZZ5B");
   second.Int(143, 7);
   TempDir::Put("EME0.DAT", first.bytes() + second.bytes());
   ASSERT_EQ(LoadSettingsFile("EME0.DAT"), SettingsLoad::Loaded);
-  EXPECT_EQ(state.CALL, "W5UN");
+  EXPECT_EQ(state.CALL, "ZZ5B");
   EXPECT_EQ(state.B, 7);
   EXPECT_EQ(state.BAND, -5600e6);
   ASSERT_TRUE(SaveSettingsFile("EME0.DAT"));

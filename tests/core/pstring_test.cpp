@@ -21,14 +21,14 @@ TEST(PString, CutsOnAssignmentAndNeverOverflows) {
 
 TEST(PString, FileFormIsLengthByteThenCapacityPositions) {
   const PString<8> call = "ZZ5B";
-  const std::array<uint8_t, 9> expected = {4, 'W', '5', 'U', 'N', 0, 0, 0, 0};
+  const std::array<uint8_t, 9> expected = {4, 'Z', 'Z', '5', 'B', 0, 0, 0, 0};
   EXPECT_EQ(call.Encode(), expected);
   EXPECT_EQ(PString<15>().Encode(), (std::array<uint8_t, 16>{}));
 }
 
 TEST(PString, ReadingIgnoresUnusedPositionsAndCutsALongLength) {
-  const uint8_t junk[9] = {3, 'K', '1', 'J', 'T', '?', '?', '?', '?'};
-  EXPECT_EQ(PString<8>::Decode(junk), "K1J");
+  const uint8_t junk[9] = {3, 'Z', 'Z', '1', 'A', '?', '?', '?', '?'};
+  EXPECT_EQ(PString<8>::Decode(junk), "ZZ1");
   const uint8_t tooLong[9] = {200, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'};
   EXPECT_EQ(PString<8>::Decode(tooLong), "ABCDEFGH");
   // Every character byte, code page 437 included, survives the round trip.

@@ -14,13 +14,15 @@
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
+#include "station/station_config.h"
 
 namespace {
 
 // SELVCORE.CFG: its refused lines are shown once, one line each, then the
 // printer file it names is put in use.
 void ApplyConfig() {
-  const std::vector<std::string> reports = LoadConfig();
+  std::vector<std::string> reports = LoadConfig();
+  LoadStationConfig(reports);  // unusable rotator or radio settings are told here once
   if (!reports.empty()) {
     ClrScr();
     int row = 1;

@@ -33,7 +33,7 @@ bool ParseChoice(const std::string& text, std::initializer_list<Choice> choices,
 StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::string>& reports) {
   StationConfig cfg;
   auto bad = [&](const char* key, const std::string& value) {
-    reports.push_back(std::string(key) + " = " + value + ": not usable, ignored");
+    reports.push_back("SELVCORE.CFG: " + std::string(key) + " = " + value + ": not usable, ignored");
   };
   auto endpoint = [&](const char* key, std::optional<Endpoint>& out) {
     const std::string v = lookup(key);

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/crt.h"
 #include "console/headless.h"
 #include "console/printer.h"
+#include "core/config.h"
 #include "menu/program.h"
 
 namespace fs = std::filesystem;
@@ -266,4 +268,43 @@ TEST(PrinterFile, ADirectoryInItsPlaceIsNotReady) {
   fs::remove_all(dir);
 }
 
+}  // namespace
+
+namespace {
+// Keeps the text of the screen shown during each pause.
+class PauseWatcher : public HeadlessPlatform {
+ public:
+  std::vector<std::string> shownAtPauses;
+  void Sleep(int ms) override {
+    std::string text;
+    for (const ScreenChars& c : presented) text.push_back(static_cast<char>(c.ch));
+    shownAtPauses.push_back(text);
+    HeadlessPlatform::Sleep(ms);
+  }
+};
+
+TEST(ProgramSettingsReport, UnusableStationControlValuesAreToldOnceAtStart) {
+  char tmpl[] = "/tmp/selv-cfg-XXXXXX";
+  const fs::path dir = ::mkdtemp(tmpl);
+  for (const char* name : {"EME0.DAT", "EME1.DAT", "EME2.DAT"}) fs::copy_file(kData / name, dir / name);
+  Put(dir / "SELVCORE.CFG", "rotator = somewhere\ndoppler = sideways\n");
+  const fs::path old = fs::current_path();
+  fs::current_path(dir);
+  {
+    HeadlessConsole console;
+    PauseWatcher watcher;
+    UsePlatform(watcher);
+    try {
+      RunSelvcore(watcher);
+    } catch (const ScriptEnded&) {
+    }
+    ASSERT_FALSE(watcher.shownAtPauses.empty());
+    const std::string& report = watcher.shownAtPauses.front();
+    EXPECT_EQ(report.substr(0, 54), "SELVCORE.CFG: rotator = somewhere: not usable, ignored");
+    EXPECT_EQ(report.substr(80, 53), "SELVCORE.CFG: doppler = sideways: not usable, ignored");
+  }
+  fs::current_path(old);
+  LoadConfig("/nonexistent/SELVCORE.CFG");
+  fs::remove_all(dir);
+}
 }  // namespace

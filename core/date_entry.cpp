@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "core/date_entry.h"
 #include "core/state.h"
+#include "core/station_setup.h"
 
 namespace {
 
@@ -238,19 +239,7 @@ void PrinterCycle() {
   s.PP = static_cast<Integer>(s.PP + 1);
   if (s.PP > 3) s.PP = 0;
   if (s.PP > 0) PrintError();
-  switch (s.PP) {
-    case 1:
-      s.PageLength = 68, s.TopMargin = 1, s.BottomMargin = 5;
-      break;
-    case 2:
-      s.PageLength = 70, s.TopMargin = 1, s.BottomMargin = 1;
-      break;
-    case 3:
-      s.TopMargin = s.TopMarginTemp, s.BottomMargin = s.BottomMarginTemp, s.PageLength = s.PageLengthTemp;
-      break;
-    default:
-      break;
-  }
+  ApplyPrinterLayout();
   PrinterBox();
 }
 

@@ -104,15 +104,17 @@ ClockReading Read_Computer_Clock() {
   return {year, month, day, hour, minute, second};
 }
 
-ClockReading Clock_UTC() {
-  const ClockReading r = Read_Computer_Clock();
-  return state.ComputerTime == 'U' ? r : Local_to_UTC(r, state.GMT, state.T);
+ClockReading Computer_Reading_to_UTC(const ClockReading& reading) {
+  return state.ComputerTime == 'U' ? reading : Local_to_UTC(reading, state.GMT, state.T);
 }
 
-ClockReading Clock_Home_Local() {
-  const ClockReading r = Read_Computer_Clock();
-  return state.ComputerTime == 'U' ? UTC_to_Local(r, state.GMT, state.T) : r;
+ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading) {
+  return state.ComputerTime == 'U' ? UTC_to_Local(reading, state.GMT, state.T) : reading;
 }
+
+ClockReading Clock_UTC() { return Computer_Reading_to_UTC(Read_Computer_Clock()); }
+
+ClockReading Clock_Home_Local() { return Computer_Reading_to_Home_Local(Read_Computer_Clock()); }
 
 bool Fixed_Source_Position(int source, double& ra, double& dc) {
   for (const auto& f : kFixedSources) {

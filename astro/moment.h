@@ -31,6 +31,11 @@ ClockReading Read_Computer_Clock();
 ClockReading Clock_UTC();
 ClockReading Clock_Home_Local();
 
+// One reading of the computer clock, however taken, turned into UTC or home
+// local time by ComputerTime, GMT and T.
+ClockReading Computer_Reading_to_UTC(const ClockReading& reading);
+ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
+
 // Right ascension and declination (radians) of the fixed Source numbers 3..9
 // and 12..20; false for the Moon, the Sun and numbers without an entry.
 bool Fixed_Source_Position(int source, double& ra, double& dc);

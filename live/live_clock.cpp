@@ -1,7 +1,6 @@
 #include "live/live_clock.h"
 
 #include "console/crt.h"
-#include "core/state.h"
 
 ClockReading ReadClockConsistent() {
   uint16_t y = 0, mo = 0, d = 0, dow = 0, h = 0, mi = 0, s = 0, hs = 0;
@@ -18,15 +17,9 @@ ClockReading ReadClockConsistent() {
   return {y, mo, d, h, mi, s};
 }
 
-ClockReading LiveUtcNow() {
-  const ClockReading c = ReadClockConsistent();
-  return state.ComputerTime == 'U' ? c : Local_to_UTC(c, state.GMT, state.T);
-}
+ClockReading LiveUtcNow() { return Computer_Reading_to_UTC(ReadClockConsistent()); }
 
-ClockReading LiveLocalNow() {
-  const ClockReading c = ReadClockConsistent();
-  return state.ComputerTime == 'U' ? UTC_to_Local(c, state.GMT, state.T) : c;
-}
+ClockReading LiveLocalNow() { return Computer_Reading_to_Home_Local(ReadClockConsistent()); }
 
 int64_t ReadingSeconds(const ClockReading& c) {
   const int64_t y = c.year - (c.month <= 2 ? 1 : 0);

@@ -9,6 +9,7 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "core/home_buffer.h"
 #include "core/settings_file.h"
 #include "core/station_setup.h"
 #include "core/state.h"
@@ -207,11 +208,7 @@ void AskSave() {
 
 void HomeChange() {
   SharedState& s = state;
-  s.TempCALL = s.CALL;
-  s.TempGMT = s.GMT;
-  s.TempQTH = s.QTH;
-  s.TempLAD = s.LAD, s.TempLAM = s.LAM, s.TempLase = s.Lase, s.TempLAS = s.LAS;
-  s.TempLOD = s.LOD, s.TempLOM = s.LOM, s.TempLose = s.Lose, s.TempLOS = s.LOS;
+  CopyHomeToTemp();
 
   DrawForm();
   if (EditAllFields()) AskSave();

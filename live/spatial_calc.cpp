@@ -11,6 +11,7 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "core/home_buffer.h"
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
@@ -71,37 +72,12 @@ void SetHomeFields(const WorldLocation& w) {
   state.LOS = w.lonHemisphere;
 }
 
-void SaveHome() {
-  state.TempLAD = state.LAD;
-  state.TempLAM = state.LAM;
-  state.TempLase = state.Lase;
-  state.TempLAS = state.LAS;
-  state.TempLOD = state.LOD;
-  state.TempLOM = state.LOM;
-  state.TempLose = state.Lose;
-  state.TempLOS = state.LOS;
-  state.TempCALL = state.CALL;
-  state.TempQTH = state.QTH;
-  state.TempGMT = state.GMT;
-}
-
-void RestoreHome() {
-  state.LAD = state.TempLAD;
-  state.LAM = state.TempLAM;
-  state.Lase = state.TempLase;
-  state.LAS = state.TempLAS;
-  state.LOD = state.TempLOD;
-  state.LOM = state.TempLOM;
-  state.Lose = state.TempLose;
-  state.LOS = state.TempLOS;
-  state.CALL = state.TempCALL;
-  state.QTH = state.TempQTH;
-  state.GMT = state.TempGMT;
-}
 }  // namespace
 
 void SpatialCalc() {
-  SaveHome();
+  // The home fields are borrowed for each reference location; the editing
+  // buffer keeps the home station meanwhile.
+  CopyHomeToTemp();
   const double savedN1 = state.N1, savedE1 = state.E1, savedN2 = state.N2, savedE2 = state.E2;
   const int16_t savedSource = state.Source;
   DrawSpatialScreen();
@@ -174,5 +150,5 @@ void SpatialCalc() {
   state.E1 = savedE1;
   state.N2 = savedN2;
   state.E2 = savedE2;
-  RestoreHome();
+  CopyTempToHome();
 }

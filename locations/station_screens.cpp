@@ -9,6 +9,7 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/config.h"
+#include "core/home_buffer.h"
 #include "core/settings_file.h"
 #include "core/state.h"
 #include "locations/grid.h"
@@ -395,14 +396,10 @@ void SelectDXforHOME() {
   const Member& m = s.Members[n];
   s.TempCALL = m.DXCALL.view();
   s.TempQTH = m.DXQTH.view();
+  s.TempGMT = m.DXGMT;
   s.TempLAD = m.DXLAD, s.TempLAM = m.DXLAM, s.TempLase = m.DXLase, s.TempLAS = m.DXLAS;
   s.TempLOD = m.DXLOD, s.TempLOM = m.DXLOM, s.TempLose = m.DXLose, s.TempLOS = m.DXLOS;
-  s.CALL = s.TempCALL.view();
-  s.QTH = s.TempQTH.view();
-  s.GMT = m.DXGMT;
-  s.TempGMT = s.GMT;
-  s.LAD = s.TempLAD, s.LAM = s.TempLAM, s.Lase = s.TempLase, s.LAS = s.TempLAS;
-  s.LOD = s.TempLOD, s.LOM = s.TempLOM, s.Lose = s.TempLose, s.LOS = s.TempLOS;
+  CopyTempToHome();
   s.N1 = DmsToRadians(s.LAD, s.LAM, s.Lase, s.LAS, 'S');
   s.E1 = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
   s.N = s.N1, s.E = s.E1;

@@ -11,8 +11,9 @@
 #include "console/screen.h"
 #include "core/home_buffer.h"
 #include "core/settings_file.h"
-#include "core/station_setup.h"
 #include "core/state.h"
+#include "core/station_form.h"
+#include "core/station_setup.h"
 
 namespace {
 
@@ -125,20 +126,8 @@ void DrawForm() {
   TextColor(Yellow);
   TextBackground(Black);
   ClrScr();
-  SingleBox(18, 7, 60, 16, Yellow, Black);
+  DrawStationForm();
   XYstring(31, 8, " Edit Home Data", Green, Black);
-  XYstring(20, 10, "Call Sign", Green, Black);
-  XYstring(41, 10, "UTC Zone", Green, Black);
-  XYstring(20, 11, "Location", Green, Black);
-  XYstring(20, 12, "Latitude", Green, Black);
-  XYstring(20, 13, "Longitude", Green, Black);
-  for (int row : {12, 13}) {
-    XYstring(36, row, "deg", Green, Black);
-    XYstring(43, row, "min", Green, Black);
-    XYstring(50, row, "sec", Green, Black);
-  }
-  XYstring(56, 12, "N/S", Green, Black);
-  XYstring(56, 13, "E/W", Green, Black);
 
   XYstring(32, 10, s.CALL, Yellow, Black);
   XYstring(50, 10, FmtReal(s.GMT, 0, 1), Yellow, Black);
@@ -151,7 +140,6 @@ void DrawForm() {
   XYstring(40, 13, FmtZero(s.LOM, 2), Yellow, Black);
   XYstring(47, 13, FmtZero(s.Lose, 2), Yellow, Black);
   XYstring(54, 13, std::string(1, s.LOS), Yellow, Black);
-  XYstring(25, 15, "Complete each entry with a CR", White, Black);
   CursorSmall();
 }
 

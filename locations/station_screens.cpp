@@ -12,6 +12,7 @@
 #include "core/home_buffer.h"
 #include "core/settings_file.h"
 #include "core/state.h"
+#include "core/station_form.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
 #include "locations/member_record.h"
@@ -409,19 +410,7 @@ void SelectDXforHOME() {
 void EditScreen() {
   for (int y = 7; y <= 16; ++y) HorStr(18, y, 42, Yellow, Black, ' ');
   for (int y = 23; y <= 25; ++y) HorStr(18, y, 45, Yellow, Black, ' ');
-  SingleBox(18, 7, 60, 16, Yellow, Black);
-  XYstring(20, 10, "Call Sign", Green, Black);
-  XYstring(41, 10, "UTC Zone", Green, Black);
-  XYstring(20, 11, "Location", Green, Black);
-  XYstring(20, 12, "Latitude", Green, Black);
-  XYstring(20, 13, "Longitude", Green, Black);
-  for (int y : {12, 13}) {
-    XYstring(36, y, "deg", Green, Black);
-    XYstring(43, y, "min", Green, Black);
-    XYstring(50, y, "sec", Green, Black);
-    XYstring(56, y, y == 12 ? "N/S" : "E/W", Green, Black);
-  }
-  XYstring(25, 15, "Complete each entry with a CR", White, Black);
+  DrawStationForm();
 }
 
 bool AddFileRecords() {

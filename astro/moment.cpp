@@ -159,7 +159,11 @@ void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ)
     homeAZ = s.AZ;
     return;
   }
+  Moon_From_Both_Stations(homeEL, homeAZ);
+}
 
+void Moon_From_Both_Stations(double& homeEL, double& homeAZ) {
+  auto& s = state;
   Moon_Distance_and_Parallax_correction();
   Moon_Radial_Velocity();
   Polarisation_offset();

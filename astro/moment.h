@@ -46,3 +46,9 @@ bool Fixed_Source_Position(int source, double& ra, double& dc);
 // the stations (Hz at BAND), P1 the home parallactic angle and PO the offset
 // P1 - PO of the two stations (radians; display form by Polarisation_Display).
 void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ);
+
+// The Moon seen from both stations, once its equatorial position is known and
+// the home station (N1, E1) has its elevation and azimuth: the same values as
+// Moment_Calculation gives for the Moon, from homeEL on. The DX station is the
+// observer afterwards.
+void Moon_From_Both_Stations(double& homeEL, double& homeAZ);

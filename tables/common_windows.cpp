@@ -6,6 +6,7 @@
 
 #include "astro/angles.h"
 #include "astro/ephemeris.h"
+#include "astro/moment.h"
 #include "astro/polarisation.h"
 #include "astro/sky.h"
 #include "console/crt.h"
@@ -52,29 +53,8 @@ bool Common_Window_Step() {
   if (!(FNA(s.EL) > 0)) return false;
 
   Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  Polarisation_offset();
-  s.HMEL = s.CE;
-  s.HMAZ = s.AZ;
-  s.MRA = s.RA;
-  s.D1 = s.DV;
-  s.P1 = s.PO;
+  Moon_From_Both_Stations(s.HMEL, s.HMAZ);
 
-  ObserveDX();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  s.MDC = s.DC;
-  s.MGH = s.GH;
-  Polarisation_offset();
-  s.DXEL = s.CE;
-  s.DXAZ = s.AZ;
-
-  s.D2 = (s.D1 + s.DV) * s.BAND / 300000000;
-  s.D1 = (s.D1 + s.D1) * s.BAND / 300000000;
-  s.PO = s.P1 - s.PO;
   const double ro4 = s.RO * s.RO * s.RO * s.RO;
   s.DB = std::log(ro4) * -10 / std::log(10.0);
   s.DB = std::trunc(10 * s.DB + 0.5) / 10;

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
+#include "tables/screen_cells.h"
 #include "tables/table_frame.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"
@@ -25,12 +26,9 @@ constexpr int kSingles[] = {7, 13, 19, 24, 30, 36, 48, 54, 59, 65, 69, 74};
 constexpr int kDoubles[] = {42};
 constexpr FrameColumns kColumns{2, 79, kSingles, kDoubles};
 
-const char kDeg = static_cast<char>(248);
-const char kV2 = static_cast<char>(186);
-const char kV1 = static_cast<char>(179);
-
-constexpr GapColumn kGap[] = {{2, kV2},  {7, kV1},  {13, kV1}, {19, kV1}, {24, kV1}, {30, kV1}, {36, kV1}, {42, kV2},
-                              {48, kV1}, {54, kV1}, {59, kV1}, {65, kV1}, {69, kV1}, {74, kV1}, {79, kV2}};
+constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}, {19, kSingleBar}, {24, kSingleBar},
+                              {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
+                              {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
 
 void ObserveDX() {
   state.N = state.N2;
@@ -76,8 +74,6 @@ void Format2() {
   FrameLine(kColumns, 23, FrameLineKind::Bottom);
 }
 
-void At(int x, int y, std::string_view text, int fg) { XYstring(x, y, text, fg, Black); }
-
 // A DX station without time zone data (from the call-sign list or a grid
 // square) shows no local time.
 bool DXTimeUnknown() { return state.InvalidDXTime || state.DXQTH == "Grid Square"; }
@@ -87,44 +83,44 @@ void ScreenCommonWindow() {
   Day_of_Week();
   Day_Number_to_Date();
   s.FLAG = 0;
-  At(16, 2, std::string(60, ' '), Yellow);
+  WriteAt(16, 2, std::string(60, ' '), Yellow);
   const std::string title = "COMMON MOON WINDOW for UTC ";
-  At(16, 2, title, LightGreen);
-  At(16 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
-  At(4, 4, "HOME STATION", LightRed);
-  At(44, 4, "DX STATION", LightCyan);
+  WriteAt(16, 2, title, LightGreen);
+  WriteAt(16 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
+  WriteAt(4, 4, "HOME STATION", LightRed);
+  WriteAt(44, 4, "DX STATION", LightCyan);
   const std::string mhz = MHzText();
-  At(64, 4, mhz, Yellow);
-  At(64 + static_cast<int>(mhz.size()), 4, " MHz", LightGreen);
-  At(20, 4, s.TIME, Yellow);
-  At(29, 4, "Time", LightGreen);
-  At(4, 5, s.CALL, Yellow);
-  At(20, 5, s.QTH, Yellow);
-  At(4, 6, HomeLatitudeText(), Yellow);
-  At(20, 6, HomeLongitudeText(), Yellow);
+  WriteAt(64, 4, mhz, Yellow);
+  WriteAt(64 + static_cast<int>(mhz.size()), 4, " MHz", LightGreen);
+  WriteAt(20, 4, s.TIME, Yellow);
+  WriteAt(29, 4, "Time", LightGreen);
+  WriteAt(4, 5, s.CALL, Yellow);
+  WriteAt(20, 5, s.QTH, Yellow);
+  WriteAt(4, 6, HomeLatitudeText(), Yellow);
+  WriteAt(20, 6, HomeLongitudeText(), Yellow);
   if (s.LocationSelected) {
-    At(44, 5, s.DataCallSign, Yellow);
-    At(64, 5, s.DXGrid, Yellow);
+    WriteAt(44, 5, s.DataCallSign, Yellow);
+    WriteAt(64, 5, s.DXGrid, Yellow);
   } else if (s.DXSelected == 1) {
-    At(44, 5, s.DXCALL, Yellow);
-    At(64, 5, s.DXQTH, Yellow);
+    WriteAt(44, 5, s.DXCALL, Yellow);
+    WriteAt(64, 5, s.DXQTH, Yellow);
   }
-  At(44, 6, DXLatitudeText(), Yellow);
-  At(64, 6, DXLongitudeText(), Yellow);
-  At(4, 8, "UTC", LightGreen);
-  At(8, 8, "Local", Yellow);
-  At(16, 8, "AZ", LightGreen);
-  At(21, 8, "EL", LightGreen);
-  At(26, 8, "DEC", LightGreen);
-  At(32, 8, "GHA", LightGreen);
-  At(37, 8, "HM-HM", LightGreen);
-  At(43, 8, "Local", Yellow);
-  At(51, 8, "AZ", LightGreen);
-  At(56, 8, "EL", LightGreen);
-  At(60, 8, "HM-DX", LightGreen);
-  At(66, 8, "POL", LightGreen);
-  At(71, 8, "dB", LightGreen);
-  At(75, 8, std::string("T") + kDeg + "K", LightRed);
+  WriteAt(44, 6, DXLatitudeText(), Yellow);
+  WriteAt(64, 6, DXLongitudeText(), Yellow);
+  WriteAt(4, 8, "UTC", LightGreen);
+  WriteAt(8, 8, "Local", Yellow);
+  WriteAt(16, 8, "AZ", LightGreen);
+  WriteAt(21, 8, "EL", LightGreen);
+  WriteAt(26, 8, "DEC", LightGreen);
+  WriteAt(32, 8, "GHA", LightGreen);
+  WriteAt(37, 8, "HM-HM", LightGreen);
+  WriteAt(43, 8, "Local", Yellow);
+  WriteAt(51, 8, "AZ", LightGreen);
+  WriteAt(56, 8, "EL", LightGreen);
+  WriteAt(60, 8, "HM-DX", LightGreen);
+  WriteAt(66, 8, "POL", LightGreen);
+  WriteAt(71, 8, "dB", LightGreen);
+  WriteAt(75, 8, std::string("T") + kDegreeSign + "K", LightRed);
   TextColor(LightGreen);
   GotoXY(1, 24);
 }
@@ -141,7 +137,8 @@ void Header2_Print() {
   PrinterLine(Cat({" ", HomeLatitudeText(), std::string(4, ' '), HomeLongitudeText(), std::string(15, ' '),
                    DXLatitudeText(), std::string(5, ' '), DXLongitudeText()}));
   PrinterLine(rule);
-  PrinterLine(std::string(" UTC Local  AZ    EL   DEC   GHA  HM-HM Local   AZ   EL  HM-DX POL  dB  T") + kDeg + "K");
+  const std::string columns = " UTC Local  AZ    EL   DEC   GHA  HM-HM Local   AZ   EL  HM-DX POL  dB  T";
+  PrinterLine(columns + kDegreeSign + "K");
   PrinterLine(rule);
   s.PCOUNT += 9;
 }
@@ -151,39 +148,39 @@ void Print_Data_2() {
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
   const bool dxNoZone = DXTimeUnknown();
-  const std::string v1(1, kV1), v2(1, kV2);
+  const std::string v1(1, kSingleBar), v2(1, kDoubleBar);
   s.PO = Polarisation_Display(s.PO);
-  At(2, y, v2, Green);
-  At(3, y, s.GMT_TIME, LightGreen);
-  At(7, y, v1, Green);
-  At(8, y, std::string(1, noZone ? ' ' : s.LSST), White);
-  At(9, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
-  At(13, y, v1, Green);
-  At(14, y, FmtReal(FNA(s.HMAZ), 5, 1), LightGreen);
-  At(19, y, v1, Green);
-  At(20, y, FmtReal(FNA(s.HMEL), 4, 1), LightGreen);
-  At(24, y, v1, Green);
-  At(25, y, FmtReal(FNA(s.MDC), 5, 1), LightGreen);
-  At(30, y, v1, Green);
-  At(31, y, FmtReal(FNA(s.MGH), 5, 1), LightGreen);
-  At(36, y, v1, Green);
-  At(37, y, DopplerField(s.D1), LightGreen);
-  At(42, y, v2, Green);
-  At(43, y, std::string(1, dxNoZone ? ' ' : s.DXLST), White);
-  At(44, y, dxNoZone ? std::string_view("--- ") : s.DXLOCAL_TIME.view(), Yellow);
-  At(48, y, v1, Green);
-  At(49, y, FmtReal(FNA(s.DXAZ), 5, 1), LightGreen);
-  At(54, y, v1, Green);
-  At(55, y, FmtReal(FNA(s.DXEL), 4, 1), LightGreen);
-  At(59, y, v1, Green);
-  At(60, y, DopplerField(s.D2), LightGreen);
-  At(65, y, v1, Green);
-  At(66, y, FmtReal(s.PO, 3, 0), LightGreen);
-  At(69, y, v1, Green);
-  At(70, y, FmtReal(s.DB, 4, 1), LightGreen);
-  At(74, y, v1, Green);
-  At(75, y, s.SKT, LightRed);
-  At(79, y, v2, Green);
+  WriteAt(2, y, v2, Green);
+  WriteAt(3, y, s.GMT_TIME, LightGreen);
+  WriteAt(7, y, v1, Green);
+  WriteAt(8, y, std::string(1, noZone ? ' ' : s.LSST), White);
+  WriteAt(9, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
+  WriteAt(13, y, v1, Green);
+  WriteAt(14, y, FmtReal(FNA(s.HMAZ), 5, 1), LightGreen);
+  WriteAt(19, y, v1, Green);
+  WriteAt(20, y, FmtReal(FNA(s.HMEL), 4, 1), LightGreen);
+  WriteAt(24, y, v1, Green);
+  WriteAt(25, y, FmtReal(FNA(s.MDC), 5, 1), LightGreen);
+  WriteAt(30, y, v1, Green);
+  WriteAt(31, y, FmtReal(FNA(s.MGH), 5, 1), LightGreen);
+  WriteAt(36, y, v1, Green);
+  WriteAt(37, y, DopplerField(s.D1), LightGreen);
+  WriteAt(42, y, v2, Green);
+  WriteAt(43, y, std::string(1, dxNoZone ? ' ' : s.DXLST), White);
+  WriteAt(44, y, dxNoZone ? std::string_view("--- ") : s.DXLOCAL_TIME.view(), Yellow);
+  WriteAt(48, y, v1, Green);
+  WriteAt(49, y, FmtReal(FNA(s.DXAZ), 5, 1), LightGreen);
+  WriteAt(54, y, v1, Green);
+  WriteAt(55, y, FmtReal(FNA(s.DXEL), 4, 1), LightGreen);
+  WriteAt(59, y, v1, Green);
+  WriteAt(60, y, DopplerField(s.D2), LightGreen);
+  WriteAt(65, y, v1, Green);
+  WriteAt(66, y, FmtReal(s.PO, 3, 0), LightGreen);
+  WriteAt(69, y, v1, Green);
+  WriteAt(70, y, FmtReal(s.DB, 4, 1), LightGreen);
+  WriteAt(74, y, v1, Green);
+  WriteAt(75, y, s.SKT, LightRed);
+  WriteAt(79, y, v2, Green);
 }
 
 void Print_Data_2_Print() {

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
+#include "tables/screen_cells.h"
 #include "tables/table_frame.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"
@@ -23,12 +24,9 @@ constexpr int kSingles[] = {10, 16, 23, 29, 36, 43, 48, 54, 67};
 constexpr int kDoubles[] = {60};
 constexpr FrameColumns kColumns{5, 73, kSingles, kDoubles};
 
-const char kDeg = static_cast<char>(248);
-const char kV2 = static_cast<char>(186);
-const char kV1 = static_cast<char>(179);
-
-constexpr GapColumn kGap[] = {{5, kV2},  {10, kV1}, {16, kV1}, {23, kV1}, {29, kV1}, {36, kV1},
-                              {43, kV1}, {48, kV1}, {54, kV1}, {60, kV2}, {67, kV1}, {73, kV2}};
+constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar}, {23, kSingleBar}, {29, kSingleBar},
+                              {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
+                              {67, kSingleBar}, {73, kDoubleBar}};
 
 void SetHome() {
   state.N = state.N1;
@@ -76,40 +74,38 @@ void Format1() {
   FrameLine(kColumns, 23, FrameLineKind::Bottom);
 }
 
-void At(int x, int y, std::string_view text, int fg) { XYstring(x, y, text, fg, Black); }
-
 void Header1() {
   auto& s = state;
   s.FLAG = 0;
   Day_of_Week();
   Day_Number_to_Date();
-  At(7, 2, "MOON LOCATION", LightGreen);
-  At(21, 2, s.TIME, Yellow);
-  At(28, 2, "Time", LightGreen);
-  At(35, 2, s.CALL, Yellow);
-  At(43, 2, s.QTH, Yellow);
-  At(63, 2, HomeLatitudeText(), Yellow);
-  At(7, 3, "UTC", LightGreen);
-  At(11, 3, s.W, Yellow);
+  WriteAt(7, 2, "MOON LOCATION", LightGreen);
+  WriteAt(21, 2, s.TIME, Yellow);
+  WriteAt(28, 2, "Time", LightGreen);
+  WriteAt(35, 2, s.CALL, Yellow);
+  WriteAt(43, 2, s.QTH, Yellow);
+  WriteAt(63, 2, HomeLatitudeText(), Yellow);
+  WriteAt(7, 3, "UTC", LightGreen);
+  WriteAt(11, 3, s.W, Yellow);
   const std::string date = Cat({" ", DateText(), " ", MHzText()});
-  At(20, 3, date, Yellow);
-  At(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
-  At(43, 3, "Beam Width", LightGreen);
-  At(54, 3, FmtReal(s.BW, 0, 1) + kDeg, Yellow);
-  At(62, 3, HomeLongitudeText(), Yellow);
-  At(29, 4, " Moon ", LightGreen);
-  At(65, 4, " Sun ", LightRed);
-  At(7, 5, "UTC", LightGreen);
-  At(11, 5, "Local", Yellow);
-  At(19, 5, "AZ", LightGreen);
-  At(25, 5, "EL", LightGreen);
-  At(31, 5, "DEC", LightGreen);
-  At(38, 5, "GHA", LightGreen);
-  At(44, 5, std::string("T") + kDeg + "K", LightRed);
-  At(49, 5, "HM-HM", LightGreen);
-  At(57, 5, "dB", LightGreen);
-  At(63, 5, "AZ", LightRed);
-  At(70, 5, "EL", LightRed);
+  WriteAt(20, 3, date, Yellow);
+  WriteAt(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
+  WriteAt(43, 3, "Beam Width", LightGreen);
+  WriteAt(54, 3, FmtReal(s.BW, 0, 1) + kDegreeSign, Yellow);
+  WriteAt(62, 3, HomeLongitudeText(), Yellow);
+  WriteAt(29, 4, " Moon ", LightGreen);
+  WriteAt(65, 4, " Sun ", LightRed);
+  WriteAt(7, 5, "UTC", LightGreen);
+  WriteAt(11, 5, "Local", Yellow);
+  WriteAt(19, 5, "AZ", LightGreen);
+  WriteAt(25, 5, "EL", LightGreen);
+  WriteAt(31, 5, "DEC", LightGreen);
+  WriteAt(38, 5, "GHA", LightGreen);
+  WriteAt(44, 5, std::string("T") + kDegreeSign + "K", LightRed);
+  WriteAt(49, 5, "HM-HM", LightGreen);
+  WriteAt(57, 5, "dB", LightGreen);
+  WriteAt(63, 5, "AZ", LightRed);
+  WriteAt(70, 5, "EL", LightRed);
   TextColor(LightGreen);
   GotoXY(5, 24);
 }
@@ -119,8 +115,8 @@ void Header1_Print() {
   const std::string rule(70, '=');
   PrinterLine(rule);
   PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
-  PrinterLine(Cat({"UTC ", s.W, " ", DateText(), "       Beam Width ", FmtReal(s.BW, 0, 1), std::string_view(&kDeg, 1),
-                   "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
+  PrinterLine(Cat({"UTC ", s.W, " ", DateText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
+                   std::string_view(&kDegreeSign, 1), "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
   PrinterLine("=============== Moon ======================================== Sun ====");
   PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
   PrinterLine(rule);
@@ -133,37 +129,37 @@ void Print_Data_1() {
   auto& s = state;
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
-  At(5, y, std::string(1, kV2), Green);
-  At(6, y, s.GMT_TIME, LightGreen);
-  At(10, y, std::string(1, kV1), Green);
-  At(11, y, std::string(1, noZone ? ' ' : s.LSST), White);
-  At(12, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
-  At(16, y, std::string(1, kV1), Green);
-  At(17, y, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
-  At(23, y, std::string(1, kV1), Green);
-  At(24, y, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
-  At(29, y, std::string(1, kV1), Green);
-  At(30, y, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
-  At(36, y, std::string(1, kV1), Green);
-  At(37, y, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
-  At(43, y, std::string(1, kV1), Green);
-  At(44, y, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
-  At(48, y, std::string(1, kV1), Green);
-  At(49, y, DopplerField(s.DV), LightGreen);
-  At(54, y, std::string(1, kV1), Green);
-  At(55, y, FmtReal(s.DB, 4, 2), LightGreen);
-  At(60, y, std::string(1, kV2), Green);
+  WriteAt(5, y, std::string(1, kDoubleBar), Green);
+  WriteAt(6, y, s.GMT_TIME, LightGreen);
+  WriteAt(10, y, std::string(1, kSingleBar), Green);
+  WriteAt(11, y, std::string(1, noZone ? ' ' : s.LSST), White);
+  WriteAt(12, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
+  WriteAt(16, y, std::string(1, kSingleBar), Green);
+  WriteAt(17, y, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
+  WriteAt(23, y, std::string(1, kSingleBar), Green);
+  WriteAt(24, y, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
+  WriteAt(29, y, std::string(1, kSingleBar), Green);
+  WriteAt(30, y, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
+  WriteAt(36, y, std::string(1, kSingleBar), Green);
+  WriteAt(37, y, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
+  WriteAt(43, y, std::string(1, kSingleBar), Green);
+  WriteAt(44, y, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
+  WriteAt(48, y, std::string(1, kSingleBar), Green);
+  WriteAt(49, y, DopplerField(s.DV), LightGreen);
+  WriteAt(54, y, std::string(1, kSingleBar), Green);
+  WriteAt(55, y, FmtReal(s.DB, 4, 2), LightGreen);
+  WriteAt(60, y, std::string(1, kDoubleBar), Green);
   if (SunUp()) {
-    At(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
-    At(67, y, std::string(1, kV1), Green);
-    At(68, y, FmtReal(FNA(s.SEL), 5, 2), LightRed);
+    WriteAt(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
+    WriteAt(67, y, std::string(1, kSingleBar), Green);
+    WriteAt(68, y, FmtReal(FNA(s.SEL), 5, 2), LightRed);
   } else {
     // The Sun columns keep the blank frame.
-    At(61, y, "      ", Green);
-    At(67, y, std::string(1, kV1), Green);
-    At(68, y, "     ", Green);
+    WriteAt(61, y, "      ", Green);
+    WriteAt(67, y, std::string(1, kSingleBar), Green);
+    WriteAt(68, y, "     ", Green);
   }
-  At(73, y, std::string(1, kV2), Green);
+  WriteAt(73, y, std::string(1, kDoubleBar), Green);
 }
 
 void Print_Data_1_Print() {

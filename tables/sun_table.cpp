@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
+#include "tables/screen_cells.h"
 #include "tables/table_frame.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"
@@ -22,11 +23,9 @@ constexpr int kSingles[] = {11, 17, 23, 28, 34, 40, 52, 57, 63, 69};
 constexpr int kDoubles[] = {46};
 constexpr FrameColumns kColumns{6, 75, kSingles, kDoubles};
 
-const char kV2 = static_cast<char>(186);
-const char kV1 = static_cast<char>(179);
-
-constexpr GapColumn kGap[] = {{6, kV2},  {11, kV1}, {17, kV1}, {23, kV1}, {28, kV1}, {34, kV1}, {40, kV1},
-                              {46, kV2}, {52, kV1}, {57, kV1}, {63, kV1}, {69, kV1}, {75, kV2}};
+constexpr GapColumn kGap[] = {{6, kDoubleBar}, {11, kSingleBar}, {17, kSingleBar}, {23, kSingleBar}, {28, kSingleBar},
+                              {34, kSingleBar}, {40, kSingleBar}, {46, kDoubleBar}, {52, kSingleBar}, {57, kSingleBar},
+                              {63, kSingleBar}, {69, kSingleBar}, {75, kDoubleBar}};
 
 // The Moon's columns of the row being written, in degrees with one decimal;
 // blank while the Moon is down.
@@ -99,33 +98,31 @@ void Format3() {
   FrameLine(kColumns, 23, FrameLineKind::Bottom);
 }
 
-void At(int x, int y, std::string_view text, int fg) { XYstring(x, y, text, fg, Black); }
-
 void Header3() {
   auto& s = state;
   s.FLAG = 0;
   Day_of_Week();
   Day_Number_to_Date();
-  At(10, 2, s.TIME, Yellow);
-  At(17, 2, "Time", LightGreen);
+  WriteAt(10, 2, s.TIME, Yellow);
+  WriteAt(17, 2, "Time", LightGreen);
   const std::string title = "SUN and MOON for UTC ";
-  At(27, 2, title, LightGreen);
-  At(27 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
-  At(8, 4, "HOME STATION", LightRed);
-  At(22, 4, s.CALL, Yellow);
-  At(31, 4, s.QTH, Yellow);
-  At(50, 4, HomeLatitudeText(), Yellow);
-  At(62, 4, HomeLongitudeText(), Yellow);
-  At(31, 5, " Sun ", LightRed);
-  At(58, 5, " Moon ", LightGreen);
-  At(8, 6, "UTC", LightGreen);
-  At(12, 6, "Local", Yellow);
+  WriteAt(27, 2, title, LightGreen);
+  WriteAt(27 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
+  WriteAt(8, 4, "HOME STATION", LightRed);
+  WriteAt(22, 4, s.CALL, Yellow);
+  WriteAt(31, 4, s.QTH, Yellow);
+  WriteAt(50, 4, HomeLatitudeText(), Yellow);
+  WriteAt(62, 4, HomeLongitudeText(), Yellow);
+  WriteAt(31, 5, " Sun ", LightRed);
+  WriteAt(58, 5, " Moon ", LightGreen);
+  WriteAt(8, 6, "UTC", LightGreen);
+  WriteAt(12, 6, "Local", Yellow);
   static constexpr const char* kNames[] = {"AZ", "EL", "RA", "DEC", "GHA"};
   static constexpr int kSunX[] = {20, 25, 31, 36, 42};
   static constexpr int kMoonX[] = {49, 54, 60, 65, 71};
   for (int i = 0; i < 5; ++i) {
-    At(kSunX[i], 6, kNames[i], LightRed);
-    At(kMoonX[i], 6, kNames[i], LightGreen);
+    WriteAt(kSunX[i], 6, kNames[i], LightRed);
+    WriteAt(kMoonX[i], 6, kNames[i], LightGreen);
   }
   GotoXY(1, 24);
 }
@@ -148,33 +145,33 @@ void Header3_Print() {
 void Print_Data_3() {
   auto& s = state;
   const int y = s.COUNT;
-  const std::string v1(1, kV1), v2(1, kV2);
-  At(6, y, v2, Green);
-  At(7, y, s.GMT_TIME, LightGreen);
-  At(11, y, v1, Green);
-  At(12, y, std::string(1, s.LSST), White);
-  At(13, y, s.LOCAL_TIME, Yellow);
-  At(17, y, v1, Green);
-  At(18, y, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
-  At(23, y, v1, Green);
-  At(24, y, FmtReal(FNA(s.SEL), 4, 1), LightRed);
-  At(28, y, v1, Green);
-  At(29, y, FmtReal(FNA(s.SRA), 5, 1), LightRed);
-  At(34, y, v1, Green);
-  At(35, y, FmtReal(FNA(s.SDC), 5, 1), LightRed);
-  At(40, y, v1, Green);
-  At(41, y, FmtReal(FNA(s.SGH), 5, 1), LightRed);
-  At(46, y, v2, Green);
-  At(47, y, RightIn(moon.SSAZ, 5), LightGreen);
-  At(52, y, v1, Green);
-  At(53, y, RightIn(moon.SSEL, 4), LightGreen);
-  At(57, y, v1, Green);
-  At(58, y, RightIn(moon.SSRA, 5), LightGreen);
-  At(63, y, v1, Green);
-  At(64, y, RightIn(moon.SSDC, 5), LightGreen);
-  At(69, y, v1, Green);
-  At(70, y, RightIn(moon.SSGH, 5), LightGreen);
-  At(75, y, v2, Green);
+  const std::string v1(1, kSingleBar), v2(1, kDoubleBar);
+  WriteAt(6, y, v2, Green);
+  WriteAt(7, y, s.GMT_TIME, LightGreen);
+  WriteAt(11, y, v1, Green);
+  WriteAt(12, y, std::string(1, s.LSST), White);
+  WriteAt(13, y, s.LOCAL_TIME, Yellow);
+  WriteAt(17, y, v1, Green);
+  WriteAt(18, y, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
+  WriteAt(23, y, v1, Green);
+  WriteAt(24, y, FmtReal(FNA(s.SEL), 4, 1), LightRed);
+  WriteAt(28, y, v1, Green);
+  WriteAt(29, y, FmtReal(FNA(s.SRA), 5, 1), LightRed);
+  WriteAt(34, y, v1, Green);
+  WriteAt(35, y, FmtReal(FNA(s.SDC), 5, 1), LightRed);
+  WriteAt(40, y, v1, Green);
+  WriteAt(41, y, FmtReal(FNA(s.SGH), 5, 1), LightRed);
+  WriteAt(46, y, v2, Green);
+  WriteAt(47, y, RightIn(moon.SSAZ, 5), LightGreen);
+  WriteAt(52, y, v1, Green);
+  WriteAt(53, y, RightIn(moon.SSEL, 4), LightGreen);
+  WriteAt(57, y, v1, Green);
+  WriteAt(58, y, RightIn(moon.SSRA, 5), LightGreen);
+  WriteAt(63, y, v1, Green);
+  WriteAt(64, y, RightIn(moon.SSDC, 5), LightGreen);
+  WriteAt(69, y, v1, Green);
+  WriteAt(70, y, RightIn(moon.SSGH, 5), LightGreen);
+  WriteAt(75, y, v2, Green);
 }
 
 void Print_Data_3_Print() {

@@ -1,0 +1,11 @@
+#pragma once
+// Writing the planning tables' screens: texts on black at a place, and the
+// code page 437 characters the rows and headings use.
+#include <string_view>
+
+inline constexpr char kSingleBar = static_cast<char>(179);
+inline constexpr char kDoubleBar = static_cast<char>(186);
+inline constexpr char kDegreeSign = static_cast<char>(248);
+
+// The text at (x, y) in colour fg on black.
+void WriteAt(int x, int y, std::string_view text, int fg);

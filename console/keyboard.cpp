@@ -69,6 +69,15 @@ void InKey(char& Ch, bool& Fk, KeyType& K) {
   K = DecodeKey(Ch, Fk, K);
 }
 
+KeyType NextKey() {
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;
+  InKey(ch, fk, k);
+  Key = k;
+  return k;
+}
+
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending) {
   if (MaxLen < 1) MaxLen = 1;
   InsertOn = false;

@@ -45,6 +45,10 @@ KeyType DecodeKey(char Ch, bool Fk, KeyType previous);
 // Waits for one keystroke.
 void InKey(char& Ch, bool& Fk, KeyType& K);
 
+// Waits for one keystroke and returns its key, which Key also takes. A key the
+// decoder does not know gives NullKey: it must not repeat the last one.
+KeyType NextKey();
+
 // Edits S in place at (X, Y) until a key of the ending set; Key tells which.
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending);
 

@@ -62,11 +62,7 @@ void SourceCalc() {
     readClock = false;
 
     if (KeyPressed()) {
-      char ch = 0;
-      bool fk = false;
-      KeyType k = NullKey;
-      InKey(ch, fk, k);
-      Key = k;
+      const KeyType k = NextKey();
       if (k == EscapeKey) {
         state.Source = 1;
         state.SourceName = "Moon";

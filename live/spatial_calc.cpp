@@ -89,11 +89,7 @@ void SpatialCalc() {
     readClock = false;
 
     if (KeyPressed()) {
-      char ch = 0;
-      bool fk = false;
-      KeyType key = NullKey;
-      InKey(ch, fk, key);
-      Key = key;
+      const KeyType key = NextKey();
       if (key == EscapeKey) break;
       if (key == SpaceKey) {
         moment.adjusted = false;

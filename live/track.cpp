@@ -111,11 +111,7 @@ void PulsesPerDegreeEntry(TrackLocals& locals) {
 
 // One key of the loop; false when the user leaves.
 bool HandleKey(TrackLocals& locals, StationControl& station) {
-  char ch = 0;
-  bool fk = false;
-  KeyType k = NullKey;  // a key the decoder does not know must not repeat the last one
-  InKey(ch, fk, k);
-  Key = k;
+  const KeyType k = NextKey();
   switch (k) {
     case EscapeKey:
       return false;

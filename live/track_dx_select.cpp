@@ -65,11 +65,7 @@ void TrackDxSelect(TrackLocals& locals) {
   ShowStep(step);
   state.CallDetails = false;
   for (;;) {
-    char ch = 0;
-    bool fk = false;
-    KeyType k = NullKey;
-    InKey(ch, fk, k);
-    Key = k;
+    const KeyType k = NextKey();
     if (k == SpaceKey) {
       step = (step + 1) % 4;
       ShowStep(step);

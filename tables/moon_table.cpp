@@ -129,37 +129,26 @@ void Print_Data_1() {
   auto& s = state;
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
-  WriteAt(5, y, std::string(1, kDoubleBar), Green);
-  WriteAt(6, y, s.GMT_TIME, LightGreen);
-  WriteAt(10, y, std::string(1, kSingleBar), Green);
-  WriteAt(11, y, std::string(1, noZone ? ' ' : s.LSST), White);
+  WriteCell(5, y, kDoubleBar, s.GMT_TIME, LightGreen);
+  WriteCell(10, y, kSingleBar, std::string(1, noZone ? ' ' : s.LSST), White);
   WriteAt(12, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
-  WriteAt(16, y, std::string(1, kSingleBar), Green);
-  WriteAt(17, y, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
-  WriteAt(23, y, std::string(1, kSingleBar), Green);
-  WriteAt(24, y, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
-  WriteAt(29, y, std::string(1, kSingleBar), Green);
-  WriteAt(30, y, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
-  WriteAt(36, y, std::string(1, kSingleBar), Green);
-  WriteAt(37, y, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
-  WriteAt(43, y, std::string(1, kSingleBar), Green);
-  WriteAt(44, y, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
-  WriteAt(48, y, std::string(1, kSingleBar), Green);
-  WriteAt(49, y, DopplerField(s.DV), LightGreen);
-  WriteAt(54, y, std::string(1, kSingleBar), Green);
-  WriteAt(55, y, FmtReal(s.DB, 4, 2), LightGreen);
-  WriteAt(60, y, std::string(1, kDoubleBar), Green);
+  WriteCell(16, y, kSingleBar, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
+  WriteCell(23, y, kSingleBar, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
+  WriteCell(29, y, kSingleBar, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
+  WriteCell(36, y, kSingleBar, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
+  WriteCell(43, y, kSingleBar, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
+  WriteCell(48, y, kSingleBar, DopplerField(s.DV), LightGreen);
+  WriteCell(54, y, kSingleBar, FmtReal(s.DB, 4, 2), LightGreen);
+  WriteBar(60, y, kDoubleBar);
   if (SunUp()) {
     WriteAt(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
-    WriteAt(67, y, std::string(1, kSingleBar), Green);
-    WriteAt(68, y, FmtReal(FNA(s.SEL), 5, 2), LightRed);
+    WriteCell(67, y, kSingleBar, FmtReal(FNA(s.SEL), 5, 2), LightRed);
   } else {
     // The Sun columns keep the blank frame.
     WriteAt(61, y, "      ", Green);
-    WriteAt(67, y, std::string(1, kSingleBar), Green);
-    WriteAt(68, y, "     ", Green);
+    WriteCell(67, y, kSingleBar, "     ", Green);
   }
-  WriteAt(73, y, std::string(1, kDoubleBar), Green);
+  WriteBar(73, y, kDoubleBar);
 }
 
 void Print_Data_1_Print() {

@@ -1,6 +1,7 @@
 #pragma once
-// Writing the planning tables' screens: texts on black at a place, and the
-// code page 437 characters the rows and headings use.
+// Writing the planning tables' screens: texts on black at a place, the cells
+// of a data row behind their column bars, and the code page 437 characters
+// the rows and headings use.
 #include <string_view>
 
 inline constexpr char kSingleBar = static_cast<char>(179);
@@ -9,3 +10,9 @@ inline constexpr char kDegreeSign = static_cast<char>(248);
 
 // The text at (x, y) in colour fg on black.
 void WriteAt(int x, int y, std::string_view text, int fg);
+
+// A cell of a data row: its column bar at x in green, then the text right
+// after the bar.
+void WriteCell(int x, int y, char bar, std::string_view text, int fg);
+// A column bar alone: the closing edge of a row.
+void WriteBar(int x, int y, char bar);

@@ -145,33 +145,20 @@ void Header3_Print() {
 void Print_Data_3() {
   auto& s = state;
   const int y = s.COUNT;
-  const std::string v1(1, kSingleBar), v2(1, kDoubleBar);
-  WriteAt(6, y, v2, Green);
-  WriteAt(7, y, s.GMT_TIME, LightGreen);
-  WriteAt(11, y, v1, Green);
-  WriteAt(12, y, std::string(1, s.LSST), White);
+  WriteCell(6, y, kDoubleBar, s.GMT_TIME, LightGreen);
+  WriteCell(11, y, kSingleBar, std::string(1, s.LSST), White);
   WriteAt(13, y, s.LOCAL_TIME, Yellow);
-  WriteAt(17, y, v1, Green);
-  WriteAt(18, y, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
-  WriteAt(23, y, v1, Green);
-  WriteAt(24, y, FmtReal(FNA(s.SEL), 4, 1), LightRed);
-  WriteAt(28, y, v1, Green);
-  WriteAt(29, y, FmtReal(FNA(s.SRA), 5, 1), LightRed);
-  WriteAt(34, y, v1, Green);
-  WriteAt(35, y, FmtReal(FNA(s.SDC), 5, 1), LightRed);
-  WriteAt(40, y, v1, Green);
-  WriteAt(41, y, FmtReal(FNA(s.SGH), 5, 1), LightRed);
-  WriteAt(46, y, v2, Green);
-  WriteAt(47, y, RightIn(moon.SSAZ, 5), LightGreen);
-  WriteAt(52, y, v1, Green);
-  WriteAt(53, y, RightIn(moon.SSEL, 4), LightGreen);
-  WriteAt(57, y, v1, Green);
-  WriteAt(58, y, RightIn(moon.SSRA, 5), LightGreen);
-  WriteAt(63, y, v1, Green);
-  WriteAt(64, y, RightIn(moon.SSDC, 5), LightGreen);
-  WriteAt(69, y, v1, Green);
-  WriteAt(70, y, RightIn(moon.SSGH, 5), LightGreen);
-  WriteAt(75, y, v2, Green);
+  WriteCell(17, y, kSingleBar, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
+  WriteCell(23, y, kSingleBar, FmtReal(FNA(s.SEL), 4, 1), LightRed);
+  WriteCell(28, y, kSingleBar, FmtReal(FNA(s.SRA), 5, 1), LightRed);
+  WriteCell(34, y, kSingleBar, FmtReal(FNA(s.SDC), 5, 1), LightRed);
+  WriteCell(40, y, kSingleBar, FmtReal(FNA(s.SGH), 5, 1), LightRed);
+  WriteCell(46, y, kDoubleBar, RightIn(moon.SSAZ, 5), LightGreen);
+  WriteCell(52, y, kSingleBar, RightIn(moon.SSEL, 4), LightGreen);
+  WriteCell(57, y, kSingleBar, RightIn(moon.SSRA, 5), LightGreen);
+  WriteCell(63, y, kSingleBar, RightIn(moon.SSDC, 5), LightGreen);
+  WriteCell(69, y, kSingleBar, RightIn(moon.SSGH, 5), LightGreen);
+  WriteBar(75, y, kDoubleBar);
 }
 
 void Print_Data_3_Print() {

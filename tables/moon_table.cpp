@@ -130,8 +130,8 @@ void Print_Data_1() {
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
   WriteCell(5, y, kDoubleBar, s.GMT_TIME, LightGreen);
-  WriteCell(10, y, kSingleBar, std::string(1, noZone ? ' ' : s.LSST), White);
-  WriteAt(12, y, noZone ? std::string_view("--- ") : s.LOCAL_TIME.view(), Yellow);
+  WriteCell(10, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
+  WriteAt(12, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
   WriteCell(16, y, kSingleBar, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
   WriteCell(23, y, kSingleBar, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
   WriteCell(29, y, kSingleBar, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
@@ -159,8 +159,8 @@ void Print_Data_1_Print() {
   line += ' ';
   line += s.GMT_TIME;
   line += ' ';
-  line += noZone ? ' ' : s.LSST;
-  line += noZone ? std::string_view("--- ") : s.LOCAL_TIME.view();
+  line += ZoneLetter(noZone, s.LSST);
+  line += LocalTimeText(noZone, s.LOCAL_TIME);
   AddField(line, FmtReal(FNA(s.MAZ), 6, 2));
   AddField(line, FmtReal(FNA(s.MEL), 5, 2));
   AddField(line, FmtReal(FNA(s.MDC), 6, 2));

@@ -41,3 +41,9 @@ std::string DXLatitudeText() { return Position(state.DXLAD, state.DXLAM, state.D
 std::string DXLongitudeText() { return Position(state.DXLOD, state.DXLOM, state.DXLose, state.DXLOS); }
 
 std::string MHzText() { return FmtReal(std::fabs(state.BAND / 1000000), 4, 0); }
+
+char ZoneLetter(bool zoneUnknown, char letter) { return zoneUnknown ? ' ' : letter; }
+
+std::string_view LocalTimeText(bool zoneUnknown, std::string_view localTime) {
+  return zoneUnknown ? std::string_view("--- ") : localTime;
+}

@@ -24,3 +24,8 @@ std::string DXLongitudeText();
 
 // The operating frequency in MHz, 4 wide.
 std::string MHzText();
+
+// A station's local time columns: its summer-time letter and local time, or
+// a blank and "--- " when the station carries no time zone.
+char ZoneLetter(bool zoneUnknown, char letter);
+std::string_view LocalTimeText(bool zoneUnknown, std::string_view localTime);

@@ -13,6 +13,7 @@
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -29,15 +30,6 @@ constexpr FrameColumns kColumns{2, 79, kSingles, kDoubles};
 constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}, {19, kSingleBar}, {24, kSingleBar},
                               {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
                               {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
-
-void ObserveDX() {
-  state.N = state.N2;
-  state.E = state.E2;
-}
-void ObserveHome() {
-  state.N = state.N1;
-  state.E = state.E1;
-}
 
 bool Common_Window_Step() {
   auto& s = state;

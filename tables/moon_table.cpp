@@ -11,6 +11,7 @@
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -27,11 +28,6 @@ constexpr FrameColumns kColumns{5, 73, kSingles, kDoubles};
 constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar}, {23, kSingleBar}, {29, kSingleBar},
                               {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
                               {67, kSingleBar}, {73, kDoubleBar}};
-
-void SetHome() {
-  state.N = state.N1;
-  state.E = state.E1;
-}
 
 bool Moon_Step() {
   auto& s = state;
@@ -180,7 +176,7 @@ void Print_Data_1_Print() {
 
 const TableSpec kMoonTable{
     .firstRow = 7,
-    .setObserver = SetHome,
+    .setObserver = ObserveHome,
     .step = Moon_Step,
     .rowTexts = Sky_Noise_Routine,
     .drawFrame = Format1,

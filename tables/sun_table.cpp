@@ -10,6 +10,7 @@
 #include "console/screen.h"
 #include "core/pstring.h"
 #include "core/state.h"
+#include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -33,11 +34,6 @@ struct MoonTexts {
   PString<5> SSAZ, SSEL, SSRA, SSDC, SSGH;
 };
 MoonTexts moon;
-
-void SetHome() {
-  state.N = state.N1;
-  state.E = state.E1;
-}
 
 bool Sun_Step() {
   auto& s = state;
@@ -185,7 +181,7 @@ void Print_Data_3_Print() {
 
 const TableSpec kSunTable{
     .firstRow = 8,
-    .setObserver = SetHome,
+    .setObserver = ObserveHome,
     .step = Sun_Step,
     .rowTexts = Moon_Texts,
     .drawFrame = Format3,

@@ -204,13 +204,7 @@ const TableSpec kCommonWindows{
     .gapWhilePrinting = false,
     .page = {.usesPageLineCount = true, .headingLines = 9},
     .progressText = "Calculating ",
-    .progress = {2, 25},
-    .park = {1, 25},
-    .completedX = 3,
-    .escX = 20,
-    .plusX = 45,
-    .completionClear = {2, 25},
-    .completionClearCount = 11,
+    .status = kCommonAndSunStatus,
 };
 
 }  // namespace

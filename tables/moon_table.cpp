@@ -188,13 +188,16 @@ const TableSpec kMoonTable{
     .gapWhilePrinting = true,
     .page = {.usesPageLineCount = false, .headingLines = 6},
     .progressText = "Calculating",
-    .progress = {5, 24},
-    .park = {5, 25},
-    .completedX = 5,
-    .escX = 23,
-    .plusX = 47,
-    .completionClear = {5, 25},
-    .completionClearCount = 15,
+    .status =
+        {
+            .progress = {5, 24},
+            .park = {5, 25},
+            .completedX = 5,
+            .escX = 23,
+            .plusX = 47,
+            .completionClear = {5, 25},
+            .completionClearCount = 15,
+        },
 };
 
 }  // namespace

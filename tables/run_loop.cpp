@@ -57,35 +57,35 @@ void WriteGapRow(const TableSpec& t) {
 
 void ShowProgress(const TableSpec& t) {
   TextColor(LightGray);
-  GotoXY(t.progress.x, t.progress.y);
+  GotoXY(t.status.progress.x, t.status.progress.y);
   Write(t.progressText);
-  GotoXY(t.park.x, t.park.y);
+  GotoXY(t.status.park.x, t.status.park.y);
 }
 
 void EraseProgress(const TableSpec& t) {
-  GotoXY(t.progress.x, t.progress.y);
+  GotoXY(t.status.progress.x, t.status.progress.y);
   Write(std::string(std::string_view(t.progressText).size(), ' '));
 }
 
 void ShowCompletion(const TableSpec& t) {
   TextColor(LightRed);
-  GotoXY(t.completedX, 24);
+  GotoXY(t.status.completedX, 24);
   Write("Completed ... ");
   Sound(800);
   Delay(50);
   NoSound();
   TextColor(White);
-  GotoXY(t.escX, 24);
+  GotoXY(t.status.escX, 24);
   Write("[Esc]");
   TextColor(Yellow);
   Write(" Return to Menu");
   TextColor(White);
-  GotoXY(t.plusX, 24);
+  GotoXY(t.status.plusX, 24);
   Write("[+ -] ");
   TextColor(Yellow);
   Write("Add or Subtract a Day ");
-  GotoXY(t.completionClear.x, t.completionClear.y);
-  Write(std::string(static_cast<size_t>(t.completionClearCount), ' '));
+  GotoXY(t.status.completionClear.x, t.status.completionClear.y);
+  Write(std::string(static_cast<size_t>(t.status.completionClearCount), ' '));
   GotoXY(1, 25);
 }
 

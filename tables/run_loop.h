@@ -16,6 +16,15 @@ struct ScreenPlace {
   int x, y;
 };
 
+// Where the run loop writes its progress text and its completion prompt.
+struct StatusPlaces {
+  ScreenPlace progress;  // where the progress text goes
+  ScreenPlace park;      // cursor after it
+  int completedX, escX, plusX;  // on row 24
+  ScreenPlace completionClear;  // blanks written before the completion prompt waits
+  int completionClearCount;
+};
+
 struct TableSpec {
   int firstRow;  // first data row of a screen page
 
@@ -40,11 +49,7 @@ struct TableSpec {
   PageRules page;
 
   const char* progressText;
-  ScreenPlace progress;  // where the progress text goes
-  ScreenPlace park;      // cursor after it
-  int completedX, escX, plusX;  // on row 24
-  ScreenPlace completionClear;  // blanks written before the completion prompt waits
-  int completionClearCount;
+  StatusPlaces status;
 };
 
 // Runs the table over YR, MN, DY .. EMN, NDY from GM in steps of DT1 hours

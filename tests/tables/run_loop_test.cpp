@@ -65,13 +65,16 @@ TableSpec Fake(bool gapWhilePrinting, bool usesPageLineCount) {
       .gapWhilePrinting = gapWhilePrinting,
       .page = {.usesPageLineCount = usesPageLineCount, .headingLines = 6},
       .progressText = "Calculating",
-      .progress = {5, 24},
-      .park = {5, 25},
-      .completedX = 5,
-      .escX = 23,
-      .plusX = 47,
-      .completionClear = {5, 25},
-      .completionClearCount = 15,
+      .status =
+          {
+              .progress = {5, 24},
+              .park = {5, 25},
+              .completedX = 5,
+              .escX = 23,
+              .plusX = 47,
+              .completionClear = {5, 25},
+              .completionClearCount = 15,
+          },
   };
 }
 

@@ -1,6 +1,8 @@
 #include "live/shifted_moment.h"
 
+#include "console/colors.h"
 #include "console/format.h"
+#include "live/cells.h"
 #include "live/live_clock.h"
 
 ShownMoment ClockMoment() {
@@ -44,6 +46,27 @@ void ShiftMoment(ShownMoment& m, int minutes) {
   m.localMinute += minutes;
   CarryMinutes(m.localHour, m.localMinute);
   m.localHour = ((m.localHour % 24) + 24) % 24;
+}
+
+bool MomentKey(ShownMoment& m, KeyType key) {
+  if (key == SpaceKey) {
+    m.adjusted = false;
+    return true;
+  }
+  if (const int minutes = ShiftMinutes(key); minutes != 0) {
+    ShiftMoment(m, minutes);
+    m.adjusted = true;
+  }
+  return false;
+}
+
+void WriteUtcMoment(const ShownMoment& m, int timeX, int dateX, int y) {
+  const int colour = m.adjusted ? LightRed : White;
+  WriteAt(timeX, y, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
+  WriteAt(dateX, y,
+          " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
+              " ",
+          colour);
 }
 
 std::string HhmmSs(int hour, int minute, int second) {

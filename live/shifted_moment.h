@@ -23,6 +23,15 @@ int ShiftMinutes(KeyType key);
 // date; the local time wraps within the day.
 void ShiftMoment(ShownMoment& m, int minutes);
 
+// A key for the moment: Space puts it back on the clock and gives true (the
+// clock is to be read again before the next position); the shift keys move it
+// and mark it adjusted; any other key leaves it alone.
+bool MomentKey(ShownMoment& m, KeyType key);
+
+// " UTC hhmm:ss " at (timeX, y) and " d Mon yyyy " at (dateX, y), light red
+// while the moment is adjusted, white on the clock.
+void WriteUtcMoment(const ShownMoment& m, int timeX, int dateX, int y);
+
 // "hhmm:ss", leading zeros.
 std::string HhmmSs(int hour, int minute, int second);
 // "Jan" ... "Dec".

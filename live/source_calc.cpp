@@ -39,12 +39,7 @@ void DrawSourceScreen() {
 }
 
 void ShowTimeLine(const ShownMoment& m) {
-  const int colour = m.adjusted ? LightRed : White;
-  WriteAt(35, 24, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
-  WriteAt(47, 24,
-          " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
-              " ",
-          colour);
+  WriteUtcMoment(m, 35, 47, 24);
   WriteAt(61, 24, HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", Yellow);
 }
 }  // namespace
@@ -73,14 +68,9 @@ void SourceCalc() {
         state.SourceName = e->name;
         break;
       }
-      if (k == SpaceKey) {
-        moment.adjusted = false;
+      if (MomentKey(moment, k)) {
         readClock = true;
         continue;
-      }
-      if (const int minutes = ShiftMinutes(k); minutes != 0) {
-        ShiftMoment(moment, minutes);
-        moment.adjusted = true;
       }
     }
 

@@ -44,12 +44,7 @@ void DrawSpatialScreen() {
 }
 
 void ShowTimeLines(const ShownMoment& m) {
-  const int colour = m.adjusted ? LightRed : White;
-  WriteAt(40, 25, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
-  WriteAt(56, 25,
-          " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
-              " ",
-          colour);
+  WriteUtcMoment(m, 40, 56, 25);
   WriteAt(40, 1, " LOCAL " + HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", White);
 }
 
@@ -91,14 +86,9 @@ void SpatialCalc() {
     if (KeyPressed()) {
       const KeyType key = NextKey();
       if (key == EscapeKey) break;
-      if (key == SpaceKey) {
-        moment.adjusted = false;
+      if (MomentKey(moment, key)) {
         readClock = true;
         continue;
-      }
-      if (const int minutes = ShiftMinutes(key); minutes != 0) {
-        ShiftMoment(moment, minutes);
-        moment.adjusted = true;
       }
     }
 

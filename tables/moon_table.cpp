@@ -75,33 +75,33 @@ void Header1() {
   s.FLAG = 0;
   Day_of_Week();
   Day_Number_to_Date();
-  WriteAt(7, 2, "MOON LOCATION", LightGreen);
-  WriteAt(21, 2, s.TIME, Yellow);
-  WriteAt(28, 2, "Time", LightGreen);
-  WriteAt(35, 2, s.CALL, Yellow);
-  WriteAt(43, 2, s.QTH, Yellow);
-  WriteAt(63, 2, HomeLatitudeText(), Yellow);
-  WriteAt(7, 3, "UTC", LightGreen);
-  WriteAt(11, 3, s.W, Yellow);
+  TableText(7, 2, "MOON LOCATION", LightGreen);
+  TableText(21, 2, s.TIME, Yellow);
+  TableText(28, 2, "Time", LightGreen);
+  TableText(35, 2, s.CALL, Yellow);
+  TableText(43, 2, s.QTH, Yellow);
+  TableText(63, 2, HomeLatitudeText(), Yellow);
+  TableText(7, 3, "UTC", LightGreen);
+  TableText(11, 3, s.W, Yellow);
   const std::string date = Cat({" ", DateText(), " ", MHzText()});
-  WriteAt(20, 3, date, Yellow);
-  WriteAt(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
-  WriteAt(43, 3, "Beam Width", LightGreen);
-  WriteAt(54, 3, FmtReal(s.BW, 0, 1) + kDegreeSign, Yellow);
-  WriteAt(62, 3, HomeLongitudeText(), Yellow);
-  WriteAt(29, 4, " Moon ", LightGreen);
-  WriteAt(65, 4, " Sun ", LightRed);
-  WriteAt(7, 5, "UTC", LightGreen);
-  WriteAt(11, 5, "Local", Yellow);
-  WriteAt(19, 5, "AZ", LightGreen);
-  WriteAt(25, 5, "EL", LightGreen);
-  WriteAt(31, 5, "DEC", LightGreen);
-  WriteAt(38, 5, "GHA", LightGreen);
-  WriteAt(44, 5, std::string("T") + kDegreeSign + "K", LightRed);
-  WriteAt(49, 5, "HM-HM", LightGreen);
-  WriteAt(57, 5, "dB", LightGreen);
-  WriteAt(63, 5, "AZ", LightRed);
-  WriteAt(70, 5, "EL", LightRed);
+  TableText(20, 3, date, Yellow);
+  TableText(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
+  TableText(43, 3, "Beam Width", LightGreen);
+  TableText(54, 3, FmtReal(s.BW, 0, 1) + kDegreeSign, Yellow);
+  TableText(62, 3, HomeLongitudeText(), Yellow);
+  TableText(29, 4, " Moon ", LightGreen);
+  TableText(65, 4, " Sun ", LightRed);
+  TableText(7, 5, "UTC", LightGreen);
+  TableText(11, 5, "Local", Yellow);
+  TableText(19, 5, "AZ", LightGreen);
+  TableText(25, 5, "EL", LightGreen);
+  TableText(31, 5, "DEC", LightGreen);
+  TableText(38, 5, "GHA", LightGreen);
+  TableText(44, 5, std::string("T") + kDegreeSign + "K", LightRed);
+  TableText(49, 5, "HM-HM", LightGreen);
+  TableText(57, 5, "dB", LightGreen);
+  TableText(63, 5, "AZ", LightRed);
+  TableText(70, 5, "EL", LightRed);
   TextColor(LightGreen);
   GotoXY(5, 24);
 }
@@ -111,7 +111,7 @@ void Header1_Print() {
   const std::string rule(70, '=');
   PrinterLine(rule);
   PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
-  PrinterLine(Cat({"UTC ", s.W, " ", DateText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
+  PrinterLine(Cat({"UTC ", DayText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
                    std::string_view(&kDegreeSign, 1), "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
   PrinterLine("=============== Moon ======================================== Sun ====");
   PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
@@ -127,7 +127,7 @@ void Print_Data_1() {
   const bool noZone = s.InvalidHMTime;
   WriteCell(5, y, kDoubleBar, s.GMT_TIME, LightGreen);
   WriteCell(10, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
-  WriteAt(12, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
+  TableText(12, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
   WriteCell(16, y, kSingleBar, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
   WriteCell(23, y, kSingleBar, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
   WriteCell(29, y, kSingleBar, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
@@ -137,11 +137,11 @@ void Print_Data_1() {
   WriteCell(54, y, kSingleBar, FmtReal(s.DB, 4, 2), LightGreen);
   WriteBar(60, y, kDoubleBar);
   if (SunUp()) {
-    WriteAt(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
+    TableText(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
     WriteCell(67, y, kSingleBar, FmtReal(FNA(s.SEL), 5, 2), LightRed);
   } else {
     // The Sun columns keep the blank frame.
-    WriteAt(61, y, "      ", Green);
+    TableText(61, y, "      ", Green);
     WriteCell(67, y, kSingleBar, "     ", Green);
   }
   WriteBar(73, y, kDoubleBar);

@@ -159,6 +159,7 @@ void RunTable(const TableSpec& t) {
   CursorOff();
   if (t.setObserver) t.setObserver();
   Start_of_Range();
+  ClrScr();  // the date entry's boxes must not show through the table
   t.drawFrame();
 
   for (;;) {

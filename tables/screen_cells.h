@@ -8,8 +8,8 @@ inline constexpr char kSingleBar = static_cast<char>(179);
 inline constexpr char kDoubleBar = static_cast<char>(186);
 inline constexpr char kDegreeSign = static_cast<char>(248);
 
-// The text at (x, y) in colour fg on black.
-void WriteAt(int x, int y, std::string_view text, int fg);
+// The text at (x, y) in colour fg on black, straight into the grid.
+void TableText(int x, int y, std::string_view text, int fg);
 
 // A cell of a data row: its column bar at x in green, then the text right
 // after the bar.

@@ -99,26 +99,26 @@ void Header3() {
   s.FLAG = 0;
   Day_of_Week();
   Day_Number_to_Date();
-  WriteAt(10, 2, s.TIME, Yellow);
-  WriteAt(17, 2, "Time", LightGreen);
+  TableText(10, 2, s.TIME, Yellow);
+  TableText(17, 2, "Time", LightGreen);
   const std::string title = "SUN and MOON for UTC ";
-  WriteAt(27, 2, title, LightGreen);
-  WriteAt(27 + static_cast<int>(title.size()), 2, Cat({s.W, " ", DateText()}), Yellow);
-  WriteAt(8, 4, "HOME STATION", LightRed);
-  WriteAt(22, 4, s.CALL, Yellow);
-  WriteAt(31, 4, s.QTH, Yellow);
-  WriteAt(50, 4, HomeLatitudeText(), Yellow);
-  WriteAt(62, 4, HomeLongitudeText(), Yellow);
-  WriteAt(31, 5, " Sun ", LightRed);
-  WriteAt(58, 5, " Moon ", LightGreen);
-  WriteAt(8, 6, "UTC", LightGreen);
-  WriteAt(12, 6, "Local", Yellow);
+  TableText(27, 2, title, LightGreen);
+  TableText(27 + static_cast<int>(title.size()), 2, Cat({DayText()}), Yellow);
+  TableText(8, 4, "HOME STATION", LightRed);
+  TableText(22, 4, s.CALL, Yellow);
+  TableText(31, 4, s.QTH, Yellow);
+  TableText(50, 4, HomeLatitudeText(), Yellow);
+  TableText(62, 4, HomeLongitudeText(), Yellow);
+  TableText(31, 5, " Sun ", LightRed);
+  TableText(58, 5, " Moon ", LightGreen);
+  TableText(8, 6, "UTC", LightGreen);
+  TableText(12, 6, "Local", Yellow);
   static constexpr const char* kNames[] = {"AZ", "EL", "RA", "DEC", "GHA"};
   static constexpr int kSunX[] = {20, 25, 31, 36, 42};
   static constexpr int kMoonX[] = {49, 54, 60, 65, 71};
   for (int i = 0; i < 5; ++i) {
-    WriteAt(kSunX[i], 6, kNames[i], LightRed);
-    WriteAt(kMoonX[i], 6, kNames[i], LightGreen);
+    TableText(kSunX[i], 6, kNames[i], LightRed);
+    TableText(kMoonX[i], 6, kNames[i], LightGreen);
   }
   GotoXY(1, 24);
 }
@@ -127,7 +127,7 @@ void Header3_Print() {
   auto& s = state;
   const std::string rule = "===================================================================";
   PrinterLine(rule);
-  PrinterLine(Cat({" SUN and MOON for UTC ", s.W, " ", DateText()}));
+  PrinterLine(Cat({" SUN and MOON for UTC ", DayText()}));
   PrinterLine(rule);
   PrinterLine(Cat({" HOME STATION", std::string(32, ' '), s.TIME, "  Time"}));
   PrinterLine(Cat({" ", s.CALL, std::string(8, ' '), s.QTH}));
@@ -143,7 +143,7 @@ void Print_Data_3() {
   const int y = s.COUNT;
   WriteCell(6, y, kDoubleBar, s.GMT_TIME, LightGreen);
   WriteCell(11, y, kSingleBar, std::string(1, s.LSST), White);
-  WriteAt(13, y, s.LOCAL_TIME, Yellow);
+  TableText(13, y, s.LOCAL_TIME, Yellow);
   WriteCell(17, y, kSingleBar, FmtReal(FNA(s.SAZ), 5, 1), LightRed);
   WriteCell(23, y, kSingleBar, FmtReal(FNA(s.SEL), 4, 1), LightRed);
   WriteCell(28, y, kSingleBar, FmtReal(FNA(s.SRA), 5, 1), LightRed);

@@ -78,7 +78,7 @@ void ScreenCommonWindow() {
   TableText(16, 2, std::string(60, ' '), Yellow);
   const std::string title = "COMMON MOON WINDOW for UTC ";
   TableText(16, 2, title, LightGreen);
-  TableText(16 + static_cast<int>(title.size()), 2, Cat({DayText()}), Yellow);
+  TableText(16 + static_cast<int>(title.size()), 2, DayText(), Yellow);
   TableText(4, 4, "HOME STATION", LightRed);
   TableText(44, 4, "DX STATION", LightCyan);
   const std::string mhz = MHzText();

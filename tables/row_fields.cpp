@@ -28,6 +28,8 @@ std::string DateText() {
   return Cat({FmtReal(s.DY, 2, 0), "/", FmtReal(s.MN, 2, 0), "/", FmtReal(s.YR, 4, 0)});
 }
 
+std::string DayText() { return Cat({state.W, " ", DateText()}); }
+
 namespace {
 std::string Position(int deg, int min, int sec, char hemisphere) {
   const char h = hemisphere == 0 ? ' ' : hemisphere;  // a station never set has no letter yet

@@ -15,6 +15,8 @@ std::string DopplerField(double hertz);
 
 // "DD/MM/YYYY" of the date in DY, MN, YR, padded with blanks.
 std::string DateText();
+// The weekday W and the date, as the day headings name the day.
+std::string DayText();
 
 // Position texts "deg:min:sec H" without leading blanks.
 std::string HomeLatitudeText();

@@ -103,7 +103,7 @@ void Header3() {
   TableText(17, 2, "Time", LightGreen);
   const std::string title = "SUN and MOON for UTC ";
   TableText(27, 2, title, LightGreen);
-  TableText(27 + static_cast<int>(title.size()), 2, Cat({DayText()}), Yellow);
+  TableText(27 + static_cast<int>(title.size()), 2, DayText(), Yellow);
   TableText(8, 4, "HOME STATION", LightRed);
   TableText(22, 4, s.CALL, Yellow);
   TableText(31, 4, s.QTH, Yellow);

@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
+#include "live/mount_position.h"
 #include "live/position_texts.h"
 #include "live/shifted_moment.h"
 #include "live/source_table.h"
@@ -75,15 +76,7 @@ void SourceCalc() {
     }
 
     Moment_Calculation(moment.utc, state.MEL, state.MAZ);
-    if (state.AntennaeMount == 1) {
-      state.EL0 = FNA(state.MEL);
-      state.AZ0 = FNA(state.MAZ);
-    } else {
-      state.MDC = state.DC;
-      state.MGH = state.GH;
-      state.EL0 = FNA(state.MDC);
-      state.AZ0 = FNA(state.MGH);
-    }
+    MountPosition();
     const double e = FNA(state.MEL);
 
     ShowTimeLine(moment);

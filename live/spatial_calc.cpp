@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
+#include "live/mount_position.h"
 #include "live/position_texts.h"
 #include "live/qth_convert.h"
 #include "live/shifted_moment.h"
@@ -103,15 +104,7 @@ void SpatialCalc() {
     state.Source = 1;
     Moment_Calculation(moment.utc, state.MEL, state.MAZ);
     state.Source = cycleSource;
-    if (state.AntennaeMount == 1) {
-      state.EL0 = FNA(state.MEL);
-      state.AZ0 = FNA(state.MAZ);
-    } else {
-      state.MDC = state.DC;
-      state.MGH = state.GH;
-      state.EL0 = FNA(state.MDC);
-      state.AZ0 = FNA(state.MGH);
-    }
+    MountPosition();
 
     ShowTimeLines(moment);
     if (k == kHome) {

@@ -13,6 +13,7 @@
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "tables/day_heading.h"
 #include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -72,13 +73,9 @@ bool DXTimeUnknown() { return state.InvalidDXTime || state.DXQTH == "Grid Square
 
 void ScreenCommonWindow() {
   auto& s = state;
-  Day_of_Week();
-  Day_Number_to_Date();
-  s.FLAG = 0;
+  StartDayHeading();
   TableText(16, 2, std::string(60, ' '), Yellow);
-  const std::string title = "COMMON MOON WINDOW for UTC ";
-  TableText(16, 2, title, LightGreen);
-  TableText(16 + static_cast<int>(title.size()), 2, DayText(), Yellow);
+  WriteDayTitle(16, "COMMON MOON WINDOW for UTC ");
   TableText(4, 4, "HOME STATION", LightRed);
   TableText(44, 4, "DX STATION", LightCyan);
   const std::string mhz = MHzText();

@@ -11,6 +11,7 @@
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "tables/day_heading.h"
 #include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -72,9 +73,7 @@ void Format1() {
 
 void Header1() {
   auto& s = state;
-  s.FLAG = 0;
-  Day_of_Week();
-  Day_Number_to_Date();
+  StartDayHeading();
   TableText(7, 2, "MOON LOCATION", LightGreen);
   TableText(21, 2, s.TIME, Yellow);
   TableText(28, 2, "Time", LightGreen);

@@ -10,6 +10,7 @@
 #include "console/screen.h"
 #include "core/pstring.h"
 #include "core/state.h"
+#include "tables/day_heading.h"
 #include "tables/observer.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -96,14 +97,10 @@ void Format3() {
 
 void Header3() {
   auto& s = state;
-  s.FLAG = 0;
-  Day_of_Week();
-  Day_Number_to_Date();
+  StartDayHeading();
   TableText(10, 2, s.TIME, Yellow);
   TableText(17, 2, "Time", LightGreen);
-  const std::string title = "SUN and MOON for UTC ";
-  TableText(27, 2, title, LightGreen);
-  TableText(27 + static_cast<int>(title.size()), 2, DayText(), Yellow);
+  WriteDayTitle(27, "SUN and MOON for UTC ");
   TableText(8, 4, "HOME STATION", LightRed);
   TableText(22, 4, s.CALL, Yellow);
   TableText(31, 4, s.QTH, Yellow);

@@ -1,0 +1,18 @@
+#include "tables/day_heading.h"
+
+#include "astro/time_scales.h"
+#include "console/colors.h"
+#include "core/state.h"
+#include "tables/row_fields.h"
+#include "tables/screen_cells.h"
+
+void StartDayHeading() {
+  state.FLAG = 0;
+  Day_of_Week();
+  Day_Number_to_Date();
+}
+
+void WriteDayTitle(int x, std::string_view title) {
+  TableText(x, 2, title, LightGreen);
+  TableText(x + static_cast<int>(title.size()), 2, DayText(), Yellow);
+}

@@ -3,6 +3,7 @@
 // typed as degrees, minutes, seconds or as a grid square.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "astro/angles.h"
 #include "console/colors.h"
@@ -78,28 +79,28 @@ void PositionTable(int top) {
   line(top + 4, s.A8, s.A5, s.A12, s.A20);
 }
 
+// One station's panel from row `top`: box, title, call sign, location and
+// its position table.
+void StationPanel(int top, const char* title, int titleColour, std::string_view call, std::string_view qth) {
+  DoubleBox(15, top, 63, top + 8, LightGreen, Black);
+  Center(top + 1, title, titleColour, Black);
+  XYstring(25, top + 2, "Call Sign ... ", LightGreen, Black);
+  XYstring(39, top + 2, call, Yellow, Black);
+  XYstring(25, top + 3, "Location  ... ", LightGreen, Black);
+  XYstring(39, top + 3, qth, Yellow, Black);
+  PositionTable(top + 4);
+}
+
 void DrawScreen() {
   const auto& s = state;
   TextColor(LightGreen);
-  DoubleBox(15, 1, 63, 9, LightGreen, Black);
-  Center(2, "HOME STATION", LightRed, Black);
-  XYstring(25, 3, "Call Sign ... ", LightGreen, Black);
-  XYstring(39, 3, s.CALL, Yellow, Black);
-  XYstring(25, 4, "Location  ... ", LightGreen, Black);
-  XYstring(39, 4, s.QTH, Yellow, Black);
-  PositionTable(5);
+  StationPanel(1, "HOME STATION", LightRed, s.CALL, s.QTH);
   Center(10, Ch(30), LightCyan, Black);
   DoubleBox(26, 11, 53, 14, LightGreen, Black);
   XYstring(28, 12, "Distance in Kms", LightGreen, Black);
   XYstring(28, 13, "Direct Bearing", LightGreen, Black);
   Center(15, Ch(31), LightCyan, Black);
-  DoubleBox(15, 16, 63, 24, LightGreen, Black);
-  Center(17, "DX STATION", LightCyan, Black);
-  XYstring(25, 18, "Call Sign ... ", LightGreen, Black);
-  XYstring(39, 18, s.DXCALL, Yellow, Black);
-  XYstring(25, 19, "Location  ... ", LightGreen, Black);
-  XYstring(39, 19, s.DXQTH, Yellow, Black);
-  PositionTable(20);
+  StationPanel(16, "DX STATION", LightCyan, s.DXCALL, s.DXQTH);
   XYstring(5, 25, "[Esc]", White, Black);
   XYstring(10, 25, " to Exit", Yellow, Black);
   XYstring(30, 25, "[Return]", White, Black);

@@ -93,6 +93,15 @@ void SearchFailed(bool dxSearch) {
   s.EntryText = "";
 }
 
+// The station the entry names, the cursor off; 0 once the failed search has
+// been reported.
+int ChosenStation(bool dxSearch) {
+  CursorOff();
+  const int n = FindStation();
+  if (n == 0) SearchFailed(dxSearch);
+  return n;
+}
+
 void LoadDxBuffer(const Member& m) {
   auto& s = state;
   s.TempDXCALL = m.DXCALL.view();
@@ -366,12 +375,8 @@ void PageSelect() {
 
 void SelectDXforDX() {
   auto& s = state;
-  CursorOff();
-  const int n = FindStation();
-  if (n == 0) {
-    SearchFailed(true);
-    return;
-  }
+  const int n = ChosenStation(true);
+  if (n == 0) return;
   LoadDxBuffer(s.Members[n]);
   s.DXCALL = s.TempDXCALL.view();
   s.DXQTH = s.TempDXQTH.view();
@@ -388,12 +393,8 @@ void SelectDXforDX() {
 
 void SelectDXforHOME() {
   auto& s = state;
-  CursorOff();
-  const int n = FindStation();
-  if (n == 0) {
-    SearchFailed(false);
-    return;
-  }
+  const int n = ChosenStation(false);
+  if (n == 0) return;
   const Member& m = s.Members[n];
   s.TempCALL = m.DXCALL.view();
   s.TempQTH = m.DXQTH.view();

@@ -31,16 +31,6 @@ void ShowStep(int step) {
   WriteAt(2, 8, kSteps[step].line8, kSteps[step].colour8);
 }
 
-// The found grid square becomes the DX position.
-void ConvertFoundGrid() {
-  state.ChoiceQTH = 2;
-  state.EditSelect = 2;
-  state.GridSquare = 1;
-  state.TrakDXSelect = 1;
-  GridSquareCalc();
-  CursorOff();
-}
-
 // What a grid entry changes when it takes a square.
 struct DxPlace {
   std::string qth, grid;
@@ -94,12 +84,7 @@ void TrackDxSelect(TrackLocals& locals) {
         const bool wasSelected = state.LocationSelected;
         state.LocationSelected = false;
         state.CallDetails = false;
-        state.ChoiceQTH = 2;
-        state.EditSelect = 2;
-        state.GridSquare = 1;
-        state.TrakDXSelect = 1;
-        GridSquareCalc();
-        CursorOff();
+        TrackGridSquareCalc();
         if (CurrentDxPlace() == before) {
           // Left with Escape: the DX station stays what it was, and so does
           // the way the DX box names it.
@@ -126,7 +111,8 @@ void TrackDxSelect(TrackLocals& locals) {
           BuildTrackScreen(locals);
           return;
         }
-        ConvertFoundGrid();
+        // The found grid square becomes the DX position.
+        TrackGridSquareCalc();
         state.GridLabel = state.DXCALL;
         state.TrakDXSelect = 3;
         state.EditSelect = 0;

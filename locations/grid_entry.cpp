@@ -128,6 +128,13 @@ Outcome Prompt() {
 
 }  // namespace
 
+void TrackGridSquareCalc() {
+  auto& s = state;
+  s.ChoiceQTH = 2, s.EditSelect = 2, s.GridSquare = 1, s.TrakDXSelect = 1;
+  GridSquareCalc();
+  CursorOff();
+}
+
 void GridSquareCalc() {
   auto& s = state;
   if (s.TrackFlag == kTrackAbandoned) {

@@ -53,9 +53,7 @@ void DXFromCallSignAction() {
   s.ChoiceQTH = 2;
   s.TrackFlag = 3;
   DxDataFind();
-  s.ChoiceQTH = 2, s.EditSelect = 2, s.GridSquare = 1, s.TrakDXSelect = 1;
-  GridSquareCalc();
-  CursorOff();
+  TrackGridSquareCalc();
   s.TrackFlag = 0, s.DXSelected = 1, s.TrakDXSelect = 3, s.EditSelect = 0;
   s.InvalidDXTime = true;
   BackToLocations(1);
@@ -66,9 +64,7 @@ void HomeFromCallSignAction() {
   s.ChoiceQTH = 1;
   s.TrackFlag = 4;
   DxDataFind();
-  s.ChoiceQTH = 2, s.EditSelect = 2, s.GridSquare = 1, s.TrakDXSelect = 1;
-  GridSquareCalc();
-  CursorOff();
+  TrackGridSquareCalc();
   s.TrackFlag = 0, s.TrakDXSelect = 3, s.EditSelect = 0;
   s.InvalidHMTime = true;
   BackToLocations(2);

@@ -29,6 +29,17 @@ void GridEntry(Integer editSelect, Integer trackFlag) {
   CursorOff();
 }
 
+// A call sign looked up for the station choiceQTH names (trackFlag tells the
+// look-up which one it fills), then its grid square converted.
+void CallSignEntry(Integer choiceQTH, Integer trackFlag) {
+  SharedState& s = state;
+  s.ChoiceQTH = choiceQTH;
+  s.TrackFlag = trackFlag;
+  DxDataFind();
+  TrackGridSquareCalc();
+  s.TrackFlag = 0, s.TrakDXSelect = 3, s.EditSelect = 0;
+}
+
 // The station list, shown afresh after each failed search.
 void ChooseFromDataBase() {
   do {
@@ -49,24 +60,15 @@ void EditJob(Integer job, void (*records)()) {
 }  // namespace
 
 void DXFromCallSignAction() {
-  SharedState& s = state;
-  s.ChoiceQTH = 2;
-  s.TrackFlag = 3;
-  DxDataFind();
-  TrackGridSquareCalc();
-  s.TrackFlag = 0, s.DXSelected = 1, s.TrakDXSelect = 3, s.EditSelect = 0;
-  s.InvalidDXTime = true;
+  CallSignEntry(2, 3);
+  state.DXSelected = 1;
+  state.InvalidDXTime = true;
   BackToLocations(1);
 }
 
 void HomeFromCallSignAction() {
-  SharedState& s = state;
-  s.ChoiceQTH = 1;
-  s.TrackFlag = 4;
-  DxDataFind();
-  TrackGridSquareCalc();
-  s.TrackFlag = 0, s.TrakDXSelect = 3, s.EditSelect = 0;
-  s.InvalidHMTime = true;
+  CallSignEntry(1, 4);
+  state.InvalidHMTime = true;
   BackToLocations(2);
 }
 

@@ -1,18 +1,14 @@
 #include "live/qth_convert.h"
 
 #include "core/state.h"
+#include "core/station_setup.h"
 
 void QTHConvert() {
-  state.T1 = state.LAD;
-  state.T2 = state.LAM;
-  state.T3 = state.Lase;
-  state.N = (state.T1 + state.T2 / 60 + state.T3 / 3600) * state.DR;
-  if (state.LAS == 'S' || state.LAS == 's') state.N = -state.N;
-  state.N2 = state.N;
-  state.T1 = state.LOD;
-  state.T2 = state.LOM;
-  state.T3 = state.Lose;
-  state.E = (state.T1 + state.T2 / 60 + state.T3 / 3600) * state.DR;
-  if (state.LOS == 'W' || state.LOS == 'w') state.E = -state.E;
-  state.E2 = state.E;
+  SharedState& s = state;
+  s.T1 = s.LAD, s.T2 = s.LAM, s.T3 = s.Lase;
+  s.N = DmsToRadians(s.LAD, s.LAM, s.Lase, s.LAS, 'S');
+  s.N2 = s.N;
+  s.T1 = s.LOD, s.T2 = s.LOM, s.T3 = s.Lose;
+  s.E = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
+  s.E2 = s.E;
 }

@@ -129,17 +129,8 @@ void DrawForm() {
   DrawStationForm();
   XYstring(31, 8, " Edit Home Data", Green, Black);
 
-  XYstring(32, 10, s.CALL, Yellow, Black);
-  XYstring(50, 10, FmtReal(s.GMT, 0, 1), Yellow, Black);
-  XYstring(32, 11, s.QTH, Yellow, Black);
-  XYstring(33, 12, FmtZero(s.LAD, 2), Yellow, Black);
-  XYstring(40, 12, FmtZero(s.LAM, 2), Yellow, Black);
-  XYstring(47, 12, FmtZero(s.Lase, 2), Yellow, Black);
-  XYstring(54, 12, std::string(1, s.LAS), Yellow, Black);
-  XYstring(32, 13, FmtZero(s.LOD, 3), Yellow, Black);
-  XYstring(40, 13, FmtZero(s.LOM, 2), Yellow, Black);
-  XYstring(47, 13, FmtZero(s.Lose, 2), Yellow, Black);
-  XYstring(54, 13, std::string(1, s.LOS), Yellow, Black);
+  ShowStationNames(s.CALL, s.GMT, s.QTH);
+  ShowStationPosition({s.LAD, s.LAM, s.Lase, s.LAS, s.LOD, s.LOM, s.Lose, s.LOS});
   CursorSmall();
 }
 

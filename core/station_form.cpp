@@ -1,6 +1,9 @@
 #include "core/station_form.h"
 
+#include <string>
+
 #include "console/colors.h"
+#include "console/format.h"
 #include "console/screen.h"
 
 void DrawStationForm() {
@@ -18,4 +21,21 @@ void DrawStationForm() {
   XYstring(56, 12, "N/S", Green, Black);
   XYstring(56, 13, "E/W", Green, Black);
   XYstring(25, 15, "Complete each entry with a CR", White, Black);
+}
+
+void ShowStationNames(std::string_view call, double gmt, std::string_view qth) {
+  XYstring(32, 10, call, Yellow, Black);
+  XYstring(50, 10, FmtReal(gmt, 0, 1), Yellow, Black);
+  XYstring(32, 11, qth, Yellow, Black);
+}
+
+void ShowStationPosition(const FormPosition& p) {
+  XYstring(33, 12, FmtZero(p.latDeg, 2), Yellow, Black);
+  XYstring(40, 12, FmtZero(p.latMin, 2), Yellow, Black);
+  XYstring(47, 12, FmtZero(p.latSec, 2), Yellow, Black);
+  XYstring(54, 12, std::string(1, p.latHemisphere), Yellow, Black);
+  XYstring(32, 13, FmtZero(p.lonDeg, 3), Yellow, Black);
+  XYstring(40, 13, FmtZero(p.lonMin, 2), Yellow, Black);
+  XYstring(47, 13, FmtZero(p.lonSec, 2), Yellow, Black);
+  XYstring(54, 13, std::string(1, p.lonHemisphere), Yellow, Black);
 }

@@ -196,18 +196,10 @@ bool EditZone(double& value, int x, int y, bool fresh) {
 
 void ShowBuffer(bool coordinatesToo) {
   const auto& s = state;
-  XYstring(32, 10, s.TempDXCALL, Yellow, Black);
-  XYstring(50, 10, FmtReal(s.TempDXGMT, 0, 1), Yellow, Black);
-  XYstring(32, 11, s.TempDXQTH, Yellow, Black);
+  ShowStationNames(s.TempDXCALL, s.TempDXGMT, s.TempDXQTH);
   if (!coordinatesToo) return;
-  XYstring(33, 12, FmtZero(s.TempDXLAD, 2), Yellow, Black);
-  XYstring(40, 12, FmtZero(s.TempDXLAM, 2), Yellow, Black);
-  XYstring(47, 12, FmtZero(s.TempDXLase, 2), Yellow, Black);
-  XYstring(54, 12, std::string(1, s.TempDXLAS), Yellow, Black);
-  XYstring(32, 13, FmtZero(s.TempDXLOD, 3), Yellow, Black);
-  XYstring(40, 13, FmtZero(s.TempDXLOM, 2), Yellow, Black);
-  XYstring(47, 13, FmtZero(s.TempDXLose, 2), Yellow, Black);
-  XYstring(54, 13, std::string(1, s.TempDXLOS), Yellow, Black);
+  ShowStationPosition({s.TempDXLAD, s.TempDXLAM, s.TempDXLase, s.TempDXLAS, s.TempDXLOD, s.TempDXLOM, s.TempDXLose,
+                       s.TempDXLOS});
 }
 
 // The coordinate fields; false after Escape. `fresh`: start from empty

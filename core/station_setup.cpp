@@ -32,14 +32,18 @@ double DmsToRadians(int degrees, int minutes, int seconds, char hemisphere, char
   return negative ? -angle : angle;
 }
 
-void HomePositionFromDms() {
+void HomeDmsToNE() {
   SharedState& s = state;
   s.T1 = s.LAD, s.T2 = s.LAM, s.T3 = s.Lase;
   s.N = DmsToRadians(s.LAD, s.LAM, s.Lase, s.LAS, 'S');
-  s.N1 = s.N;
   s.T1 = s.LOD, s.T2 = s.LOM, s.T3 = s.Lose;
   s.E = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
-  s.E1 = s.E;
+}
+
+void HomePositionFromDms() {
+  HomeDmsToNE();
+  state.N1 = state.N;
+  state.E1 = state.E;
 }
 
 void NextBand() {

@@ -16,6 +16,9 @@ void Freq_Band();
 // Whole degrees, minutes and seconds to radians, negative for the southern
 // or western hemisphere letter (either case).
 double DmsToRadians(int degrees, int minutes, int seconds, char hemisphere, char negativeLetter);
+// N and E (radians) from the home degrees, minutes, seconds and letters;
+// T1..T3 hold the degree fields of each coordinate as it is converted.
+void HomeDmsToNE();
 // N1/E1 (and N, E) from the home degrees, minutes, seconds and letters.
 void HomePositionFromDms();
 

@@ -73,10 +73,7 @@ void TrackDxSelect(TrackLocals& locals) {
         state.ChoiceQTH = 2;
         ReadMembers();
         state.DXSelected = 1;
-        do {
-          state.ExitOut = 0;
-          PageSelect();
-        } while (state.ExitOut == 1);
+        ChooseFromDataBase();
         BuildTrackScreen(locals);
         return;
       case 2: {

@@ -8,6 +8,7 @@ void GridSquareCalc();  // grid square entry and conversion
 void TrackGridSquareCalc();
 void ReadMembers();     // load EME2.DAT into Members
 void PageSelect();      // station database list and choice
+void ChooseFromDataBase();  // PageSelect, shown afresh after each failed search
 void ChangeRecords();
 void AddRecords();
 void DeleteRecords();

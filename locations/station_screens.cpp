@@ -305,6 +305,13 @@ void ListRecords() {
   TextColor(Yellow);
 }
 
+void ChooseFromDataBase() {
+  do {
+    state.ExitOut = 0;
+    PageSelect();
+  } while (state.ExitOut == 1);
+}
+
 void PageSelect() {
   auto& s = state;
   // A number left from an earlier job must never reach the change or the

@@ -40,14 +40,6 @@ void CallSignEntry(Integer choiceQTH, Integer trackFlag) {
   s.TrackFlag = 0, s.TrakDXSelect = 3, s.EditSelect = 0;
 }
 
-// The station list, shown afresh after each failed search.
-void ChooseFromDataBase() {
-  do {
-    state.ExitOut = 0;
-    PageSelect();
-  } while (state.ExitOut == 1);
-}
-
 // Station database jobs: change, add or delete.
 void EditJob(Integer job, void (*records)()) {
   ReadMembers();

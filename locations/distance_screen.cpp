@@ -276,7 +276,7 @@ void Distance() {
       GotoXY(place == Place::Latitude ? 17 : 56, kDxRow);
       char ch;
       bool fk;
-      KeyType k;
+      KeyType k = NullKey;  // a key the decoder does not know reads as no key
       InKey(ch, fk, k);
       switch (k) {
         case LeftArrow:

@@ -118,7 +118,7 @@ bool ErrorReport() {
       XYstring(44, 21, " Retry    ", Yellow, Black);
       char ch;
       bool fk;
-      KeyType k;
+      KeyType k = NullKey;  // a key the decoder does not know reads as no key
       InKey(ch, fk, k);
       HorStr(25, 18, 30, Yellow, Black, ' ');
       HorStr(25, 19, 30, Yellow, Black, ' ');

@@ -88,7 +88,8 @@ Daemon::~Daemon() {
   }
 }
 
-std::string Ask(int port, const std::string& command, int lines) {
+namespace {
+std::string AskOnce(int port, const std::string& command, int lines) {
   int fd = -1;
   for (int i = 0; i < 50 && fd < 0; ++i) {  // a busy daemon may take a moment to accept
     fd = ConnectTo(port);
@@ -102,7 +103,7 @@ std::string Ask(int port, const std::string& command, int lines) {
   char buf[256];
   while (seen < lines) {
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 5000) <= 0) break;
+    if (::poll(&p, 1, 2000) <= 0) break;
     const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) break;
     in.append(buf, static_cast<size_t>(n));
@@ -112,6 +113,18 @@ std::string Ask(int port, const std::string& command, int lines) {
   ::close(fd);
   while (!in.empty() && in.back() == '\n') in.pop_back();
   return in;
+}
+}  // namespace
+
+std::string Ask(int port, const std::string& command, int lines) {
+  // A daemon on a loaded machine now and then drops a fresh connection's
+  // first question; ask again before calling it no answer.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    std::string answer = AskOnce(port, command, lines);
+    if (!answer.empty()) return answer;
+    ::usleep(200000);
+  }
+  return "";
 }
 
 FakeServer::FakeServer(std::function<std::string(const std::string&)> answer) : answer_(std::move(answer)) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
 namespace {
@@ -19,25 +20,6 @@ int FilesIn(const fs::path& dir) {
   return n;
 }
 
-// Lets writes to regular files fail past `bytes` (EFBIG), even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_;
-};
 
 TEST(WriteFileAtomic, CreatesAndReplacesAFile) {
   TempDir dir;

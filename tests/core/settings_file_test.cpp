@@ -14,6 +14,7 @@
 #include "console/headless.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "file_size_limit.h"
 #include "temp_dir.h"
 
 namespace {
@@ -305,25 +306,6 @@ TEST_F(SettingsFileTest, HOMEDATAStopsWithItsMessageAndExitCodeZero) {
   }
 }
 
-// Writes to regular files fail past `bytes`, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_;
-};
 
 TEST_F(SettingsFileTest, AFailedHomeSaveKeepsTheOldFileAndSaysSo) {
   TempDir::Put("EME0.DAT", Fixture().bytes());

@@ -1,6 +1,7 @@
 // Long random key sequences through the whole program on the headless
 // backend, with the data files in a temporary working directory: no crash,
-// no hang, and the program always comes back to reading keys.
+// no hang, no file written outside that directory, and the program always
+// comes back to reading keys.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -70,8 +71,12 @@ void CopyData(const fs::path& to) {
 
 // Runs the program on one seed in a child process; true when it ended well.
 ::testing::AssertionResult RunSeed(uint32_t seed, int keys, int timeoutSeconds) {
+  // The working directory sits alone in a folder of its own, so that a file
+  // written anywhere beside it shows.
   char tmpl[] = "/tmp/selv-fuzz-XXXXXX";
-  const fs::path dir = ::mkdtemp(tmpl);
+  const fs::path outer = ::mkdtemp(tmpl);
+  const fs::path dir = outer / "work";
+  fs::create_directory(dir);
   CopyData(dir);
   const pid_t child = ::fork();
   if (child == 0) {
@@ -95,7 +100,10 @@ void CopyData(const fs::path& to) {
     ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
   }
-  fs::remove_all(dir);
+  int beside = 0;
+  for (const auto& e : fs::directory_iterator(outer)) beside += e.path() != dir;
+  fs::remove_all(outer);
+  if (beside > 0) return ::testing::AssertionFailure() << "seed " << seed << ": wrote outside its working directory";
   if (!done) return ::testing::AssertionFailure() << "seed " << seed << ": no end within " << timeoutSeconds << " s";
   if (WIFSIGNALED(status))
     return ::testing::AssertionFailure() << "seed " << seed << ": killed by signal " << WTERMSIG(status);

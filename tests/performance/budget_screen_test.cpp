@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "core/station_setup.h"
 #include "performance/performance.h"
+#include "screen_checks.h"
 
 namespace {
 
@@ -62,14 +63,6 @@ class BudgetScreen : public ::testing::Test {
     return {0, 0};
   }
 
-  static void ExpectNoUndefinedText() {
-    for (int row = 1; row <= 25; ++row) {
-      const std::string text = ScreenRow(row);
-      for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
-        EXPECT_EQ(text.find(bad), std::string::npos) << "row " << row << "\n" << ScreenDump();
-      }
-    }
-  }
 };
 
 TEST_F(BudgetScreen, ShowsTheWorkedExample) {

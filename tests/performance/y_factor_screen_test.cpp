@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "performance/performance.h"
+#include "screen_checks.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ class YFactorScreen : public ::testing::Test {
     return {0, 0};
   }
 
-  static void ExpectNoUndefinedText() {
-    for (int row = 1; row <= 25; ++row) {
-      const std::string text = ScreenRow(row);
-      for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
-        EXPECT_EQ(text.find(bad), std::string::npos) << "row " << row << "\n" << ScreenDump();
-      }
-    }
-  }
 };
 
 TEST_F(YFactorScreen, StartValuesAt144MHz) {

@@ -37,7 +37,6 @@ class HamlibLink {
   // command in flight once it is known.
   std::optional<LinkReply> Poll();
   bool Ready() const;  // a command can be sent now
-  bool Busy() const { return inFlight_; }
 
  private:
   enum class Conn { Closed, Connecting, Open };

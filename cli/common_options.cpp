@@ -117,7 +117,7 @@ Outcome ReadRange(const Invocation& inv, TableRange& out) {
   return std::nullopt;
 }
 
-Outcome ReadMoment(const Invocation& inv, UtcMoment& out) {
+Outcome ReadMoment(const Invocation& inv, UtcDateTime& out) {
   out = ClockNow();
   if (const std::string* v = inv.Value("at")) {
     const auto m = ParseUtcMoment(*v, true);
@@ -143,7 +143,7 @@ Outcome ReadTarget(const Invocation& inv, int& source) {
   return std::nullopt;
 }
 
-UtcMoment ClockNow() {
+UtcDateTime ClockNow() {
   using namespace std::chrono;
   return MomentOfMicros(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
 }

@@ -21,12 +21,12 @@ Outcome ReadBand(const Invocation& inv);
 // --from, --to or --days, --step (default: today, one day, the interval setting).
 Outcome ReadRange(const Invocation& inv, TableRange& out);
 // --at, or the clock now.
-Outcome ReadMoment(const Invocation& inv, UtcMoment& out);
+Outcome ReadMoment(const Invocation& inv, UtcDateTime& out);
 // --target moon|sun|N (default: the Moon).
 Outcome ReadTarget(const Invocation& inv, int& source);
 
 // The system clock, UTC.
-UtcMoment ClockNow();
+UtcDateTime ClockNow();
 // Offset of the home station's local time from UTC, minutes (zone and summer time).
 int HomeOffsetMinutes();
 int DxOffsetMinutes();

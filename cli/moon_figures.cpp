@@ -2,42 +2,41 @@
 
 #include <cmath>
 
-#include "astro/ephemeris.h"
 #include "astro/moment.h"
 #include "astro/sky.h"
 #include "core/state.h"
+#include "tables/table_moment.h"
 
 namespace {
 
-constexpr double kSpeedOfLight = 300000000;  // m/s, as the Doppler figures use it
 constexpr double kEarthRadiusKm = 6378;
 constexpr double kMoonMeanDistanceKm = 384401;
-constexpr int kMoon = 1;
+constexpr int kMoon = 1, kSun = 2;
 
-// What Moon_From_Both_Stations left in the shared state.
-void TakeMoon(TargetFigures& f, double homeEL, double homeAZ, bool haveDx) {
-  const auto& s = state;
+TargetFigures OfMoon(const MoonView& m, bool haveDx) {
+  TargetFigures f;
   f.moon = true;
-  f.az = homeAZ;
-  f.el = homeEL;
+  f.az = m.home.azimuth;
+  f.el = m.home.elevation;
   f.haveDx = haveDx;
-  f.dxAz = s.DXAZ;
-  f.dxEl = s.DXEL;
-  f.ra = s.MRA;
-  f.dec = s.MDC;
-  f.gha = s.MGH;
-  f.echoHz = s.D1;
-  f.dxHz = s.D2;
-  f.polOffset = FoldedOffsetDegrees(s.PO);
-  f.rangeKm = TopocentricRangeKm(s.RO, homeEL);
-  f.rangeRate = RangeRateOfEcho(s.D1);
-  f.dxRangeRate = s.DV;
+  f.dxAz = m.dx.azimuth;
+  f.dxEl = m.dx.elevation;
+  f.ra = m.place.ra;
+  f.dec = m.place.dec;
+  f.gha = m.place.gha;
+  f.echoHz = m.echoDoppler;
+  f.dxHz = m.dxDoppler;
+  f.polOffset = FoldedOffsetDegrees(m.polarisationOffset);
+  f.rangeKm = TopocentricRangeKm(m.distanceRatio, m.home.elevation);
+  f.rangeRate = m.home.rangeRate;
+  f.dxRangeRate = m.dx.rangeRate;
+  return f;
 }
 
 }  // namespace
 
-double TopocentricRangeKm(double ro, double elevation) {
-  const double d = ro * kMoonMeanDistanceKm;
+double TopocentricRangeKm(double distanceRatio, double elevation) {
+  const double d = distanceRatio * kMoonMeanDistanceKm;
   const double sh = std::sin(elevation);
   return std::sqrt(kEarthRadiusKm * kEarthRadiusKm * sh * sh + d * d - kEarthRadiusKm * kEarthRadiusKm) -
          kEarthRadiusKm * sh;
@@ -51,55 +50,39 @@ double FoldedOffsetDegrees(double po) {
   return deg;
 }
 
-double RangeRateOfEcho(double echoHz) {
-  return state.BAND == 0 ? 0 : echoHz * kSpeedOfLight / (2 * state.BAND);
+TargetFigures MoonAtTableMoment(bool withDx) {
+  const Station dx = DX_Station();
+  return OfMoon(Ephemeris().Moon(TableMoment(), Home_Station(), withDx ? &dx : nullptr, state.BAND), withDx);
 }
 
-TargetFigures MoonForBothStations(bool haveDx) {
+TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
   auto& s = state;
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  s.N = s.N1;
-  s.E = s.E1;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  double el = 0, az = 0;
-  Moon_From_Both_Stations(el, az);
-  TargetFigures f;
-  TakeMoon(f, el, az, haveDx);
-  s.N = s.N1;
-  s.E = s.E1;
-  return f;
-}
-
-TargetFigures TargetAt(int source, const UtcMoment& utc, bool haveDx) {
-  auto& s = state;
-  s.Source = static_cast<int16_t>(source);
-  const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
-  double el = 0, az = 0;
-  Moment_Calculation(reading, el, az);
-  TargetFigures f;
+  const UtcMoment when = MomentOf(utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second);
+  const Station home = Home_Station(), dx = DX_Station();
   if (source == kMoon) {
-    TakeMoon(f, el, az, haveDx);
+    TargetFigures f = OfMoon(Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND), haveDx);
+    s.MRA = f.ra;
     Sky_Noise_Routine1();
     f.skyK = s.KT;
     return f;
   }
-  f.az = az;
-  f.el = el;
-  f.ra = s.RA;
-  f.dec = s.DC;
-  f.gha = s.GH;
+  auto body = [&](const Station& st) {
+    double ra = 0, dc = 0;
+    if (source == kSun || !Fixed_Source_Position(source, ra, dc)) return Ephemeris().Sun(when, st);
+    return Ephemeris().Fixed(when, ra, dc, st);
+  };
+  const BodyView b = body(home);
+  TargetFigures f;
+  f.az = b.home.azimuth;
+  f.el = b.home.elevation;
+  f.ra = b.place.ra;
+  f.dec = b.place.dec;
+  f.gha = b.place.gha;
   f.haveDx = haveDx;
   if (haveDx) {
-    s.N = s.N2;
-    s.E = s.E2;
-    Equatorial_Coordinates_to_Elevation_Conversion();
-    Equatorial_Coordinates_to_Azimuth_Conversion();
-    f.dxAz = s.AZ;
-    f.dxEl = s.EL;
-    s.N = s.N1;
-    s.E = s.E1;
+    const BodyView d = body(dx);
+    f.dxAz = d.home.azimuth;
+    f.dxEl = d.home.elevation;
   }
   return f;
 }

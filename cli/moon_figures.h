@@ -2,6 +2,7 @@
 // The figures the track screen shows for one moment, for the rows of the
 // command line: both stations' view of the target, the Doppler shifts at
 // the band, the polarisation offset, range and range rate.
+#include "astro/ephemeris_model.h"
 #include "cli/utc_moment.h"
 
 struct TargetFigures {
@@ -17,22 +18,18 @@ struct TargetFigures {
   double skyK = 0;                  // sky temperature behind the Moon
 };
 
-// The Moon for both stations at the moment of DN and GM (GS set), without
-// touching the table's own values of the row; the observer is the home
-// station again afterwards.
-TargetFigures MoonForBothStations(bool haveDx);
+// The Moon at the table's moment for the home station, and for the DX
+// station too when asked: the figures a table row does not keep.
+TargetFigures MoonAtTableMoment(bool withDx);
 
-// Source (1 Moon, 2 Sun, or a fixed source number) at the UTC moment, with
-// the track screen's own calculation.
-TargetFigures TargetAt(int source, const UtcMoment& utc, bool haveDx);
+// Source (1 Moon, 2 Sun, or a fixed source number) at the UTC moment, for
+// the home station and, when there is one, the DX station.
+TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx);
 
 // Distance from a station to the Moon (km) from the Moon's distance from
-// the Earth's centre in mean distances (RO) and its elevation there.
-double TopocentricRangeKm(double ro, double elevation);
+// the Earth's centre in mean distances and its elevation at the station.
+double TopocentricRangeKm(double distanceRatio, double elevation);
 
-// A polarisation offset P1 - PO (radians) as degrees folded into (-90, 90],
-// as the screens fold it but without their rounding.
+// A polarisation offset (radians) as degrees folded into (-90, 90], as the
+// screens fold it but without their rounding.
 double FoldedOffsetDegrees(double po);
-
-// Radial velocity (m/s) from a Doppler shift of the station's own echo.
-double RangeRateOfEcho(double echoHz);

@@ -17,7 +17,7 @@ Outcome RunNow(const Invocation& inv) {
   if (auto f = PrepareCalculation(inv)) return f;
   Format format;
   std::vector<NamedStation> dx;
-  UtcMoment at;
+  UtcDateTime at;
   int source = 1;
   if (auto f = ReadFormat(inv, format)) return f;
   if (auto f = ReadDxStations(inv, dx)) return f;

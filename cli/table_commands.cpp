@@ -53,7 +53,7 @@ void RunPrinted(const TableSpec& t, const TableRange& range) {
   s.PP = pp;
 }
 
-Value LocalTime(const UtcMoment& utc, bool unknown, int offsetMinutes) {
+Value LocalTime(const UtcDateTime& utc, bool unknown, int offsetMinutes) {
   return unknown ? rec::Missing() : rec::Text(IsoLocal(utc, offsetMinutes));
 }
 
@@ -82,7 +82,7 @@ class MoonRecords : public TableRows {
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
-    const UtcMoment utc = RowMoment();
+    const UtcDateTime utc = RowMoment();
     const double echoHz = s.DV;
     r_.clear();
     r_.push_back({"utc", rec::Text(IsoUtc(utc))});
@@ -94,16 +94,15 @@ class MoonRecords : public TableRows {
     r_.push_back({"ra_h", rec::Hours(RaHours(s.MRA))});
     r_.push_back({"echo_doppler_hz", rec::Hertz(echoHz)});
     r_.push_back({"path_loss_db", rec::Decibels(s.DB)});
-    r_.push_back({"range_km", rec::Kilometres(TopocentricRangeKm(s.RO, s.MEL))});
-    r_.push_back({"range_rate_mps", rec::MetresPerSecond(RangeRateOfEcho(echoHz))});
     r_.push_back({"sun_az_deg", rec::Degrees(Deg(s.SAZ))});
     r_.push_back({"sun_el_deg", rec::Degrees(Deg(s.SEL))});
     Sky_Texts();
     r_.push_back({"sky_temp_k", rec::Kelvin(s.KT)});
     r_.push_back({"sky_note", SkyNote(s.SKT.view())});
-    TargetFigures dx;
-    if (haveDx_) dx = MoonForBothStations(true);
-    AddDxFigures(r_, dx);
+    const TargetFigures more = MoonAtTableMoment(haveDx_);
+    r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
+    r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
+    AddDxFigures(r_, more);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
@@ -122,7 +121,7 @@ class WindowRecords : public TableRows {
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
-    const UtcMoment utc = RowMoment();
+    const UtcDateTime utc = RowMoment();
     const bool dxUnknown = s.InvalidDXTime || s.DXQTH == "Grid Square";
     r_.clear();
     r_.push_back({"dx", rec::Text(label_)});
@@ -140,11 +139,13 @@ class WindowRecords : public TableRows {
     r_.push_back({"dx_doppler_hz", rec::Hertz(s.D2)});
     r_.push_back({"pol_offset_deg", rec::Degrees(FoldedOffsetDegrees(s.PO))});
     r_.push_back({"path_loss_db", rec::Decibels(s.DB)});
-    r_.push_back({"range_km", rec::Kilometres(TopocentricRangeKm(s.RO, s.HMEL))});
-    r_.push_back({"range_rate_mps", rec::MetresPerSecond(RangeRateOfEcho(s.D1))});
-    r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(s.DV)});
     CommonWindowsTable().rowTexts();
-    r_.push_back({"sky_temp_k", rec::Kelvin(s.KT)});
+    const double sky = s.KT;
+    const TargetFigures more = MoonAtTableMoment(true);
+    r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
+    r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
+    r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(more.dxRangeRate)});
+    r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
@@ -161,7 +162,7 @@ class SunRecords : public TableRows {
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
-    const UtcMoment utc = RowMoment();
+    const UtcDateTime utc = RowMoment();
     // The table leaves the Moon's columns empty while it is down.
     const bool moonUp = !(FNA(s.MEL) < 0);
     auto moon = [&](Value v) { return moonUp ? v : rec::Missing(); };

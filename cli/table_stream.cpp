@@ -14,7 +14,7 @@ double StartHours(int hour, int minute) {
   return (60 * std::trunc(t / 100) + 100 * FNC(t / 100)) / 60;
 }
 
-UtcMoment RowMoment() {
+UtcDateTime RowMoment() {
   const int64_t day = DaysSinceEpoch(DateOfDayNumber(state.DN));
   const int64_t seconds = day * 86400 + std::llround(state.GM * 3600);
   return MomentOfMicros(seconds * 1000000);

@@ -6,7 +6,7 @@
 #include "tables/run_loop.h"
 
 struct TableRange {
-  UtcMoment from;   // first day and start time (seconds are not used)
+  UtcDateTime from;   // first day and start time (seconds are not used)
   CivilDate last;   // last day, included
   int stepMinutes = 0;
 };
@@ -26,7 +26,7 @@ class TableRows {
 void StreamTable(const TableSpec& table, const TableRange& range, TableRows& rows);
 
 // The UTC moment of the row in DN and GM, to the nearest second.
-UtcMoment RowMoment();
+UtcDateTime RowMoment();
 
 // GM of a start time of hh:mm, as the date entry leaves it.
 double StartHours(int hour, int minute);

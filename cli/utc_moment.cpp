@@ -32,9 +32,9 @@ bool DateExists(const CivilDate& d) {
 
 }  // namespace
 
-std::optional<UtcMoment> ParseUtcMoment(std::string_view text, bool allowSeconds) {
+std::optional<UtcDateTime> ParseUtcMoment(std::string_view text, bool allowSeconds) {
   if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.remove_suffix(1);
-  UtcMoment m;
+  UtcDateTime m;
   const auto y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
   if (!y || !mo || !d || !At(text, 4, '-') || !At(text, 7, '-')) return std::nullopt;
   m.date = {*y, *mo, *d};
@@ -68,12 +68,12 @@ CivilDate DateOfEpochDay(int64_t days) {
           static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
-int64_t MicrosOf(const UtcMoment& m) {
+int64_t MicrosOf(const UtcDateTime& m) {
   const int64_t seconds = DaysSinceEpoch(m.date) * kSecondsPerDay + m.hour * 3600 + m.minute * 60 + m.second;
   return seconds * kMicrosPerSecond;
 }
 
-UtcMoment MomentOfMicros(int64_t micros) {
+UtcDateTime MomentOfMicros(int64_t micros) {
   int64_t seconds = micros / kMicrosPerSecond;
   if (micros % kMicrosPerSecond < 0) --seconds;
   int64_t days = seconds / kSecondsPerDay;
@@ -82,7 +82,7 @@ UtcMoment MomentOfMicros(int64_t micros) {
     rest += kSecondsPerDay;
     --days;
   }
-  UtcMoment m;
+  UtcDateTime m;
   m.date = DateOfEpochDay(days);
   m.hour = static_cast<int>(rest / 3600);
   m.minute = static_cast<int>(rest / 60 % 60);
@@ -98,14 +98,14 @@ std::string IsoDate(const CivilDate& d) {
   return buf;
 }
 
-std::string IsoUtc(const UtcMoment& m) {
+std::string IsoUtc(const UtcDateTime& m) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02dZ", IsoDate(m.date).c_str(), m.hour, m.minute, m.second);
   return buf;
 }
 
-std::string IsoLocal(const UtcMoment& utc, int offsetMinutes) {
-  const UtcMoment local = MomentOfMicros(MicrosOf(utc) + int64_t{offsetMinutes} * 60 * kMicrosPerSecond);
+std::string IsoLocal(const UtcDateTime& utc, int offsetMinutes) {
+  const UtcDateTime local = MomentOfMicros(MicrosOf(utc) + int64_t{offsetMinutes} * 60 * kMicrosPerSecond);
   const int a = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02d%c%02d:%02d", IsoDate(local.date).c_str(), local.hour,

@@ -13,7 +13,6 @@ struct Invocation {
   bool help = false;
   bool version = false;
   std::optional<std::string> dir;  // -C, --dir
-  std::optional<std::string> ephemeris;  // "precise" or "classic"
   std::string command;  // empty: the console program
   // Options after the command by their long name (without "--"), each with
   // every value given, in order.

@@ -12,6 +12,7 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "locations/dx_station.h"
 #include "locations/geodesic.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
@@ -31,27 +32,6 @@ struct Field {
   int x, width, max;
 };
 constexpr Field kFields[6] = {{17, 2, 89}, {22, 2, 59}, {27, 2, 59}, {36, 3, 179}, {42, 2, 59}, {47, 2, 59}};
-
-// Everything of the DX station this screen touches, given back on leaving:
-// test data stays on this screen.
-struct DxStation {
-  PString<15> DXQTH;
-  PString<8> DXCALL;
-  PString<6> DXGrid;
-  char DXLAS, DXLOS;
-  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose, DXSelected;
-  static DxStation Take() {
-    const auto& s = state;
-    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAS, s.DXLOS, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose,
-            s.DXSelected};
-  }
-  void Restore() const {
-    auto& s = state;
-    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid, s.DXLAS = DXLAS, s.DXLOS = DXLOS;
-    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
-    s.DXSelected = DXSelected;
-  }
-};
 
 std::string Ch(char c) { return std::string(1, c); }
 
@@ -241,7 +221,8 @@ bool GridEntry(TestPosition& t) {
 
 void Distance() {
   auto& s = state;
-  const DxStation given = DxStation::Take();
+  // Test data stays on this screen: the DX station is given back on leaving.
+  const DxStationCopy given = DxStationCopy::Take();
   TextColor(Yellow);
   TextBackground(Black);
   ClrScr();

@@ -13,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/state.h"
 #include "core/station_form.h"
+#include "locations/dx_station.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
 #include "locations/member_record.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kFirstUserStation = 421;  // stations below it form the main database
 constexpr int kJobChoose = 0, kJobChange = 1, kJobAdd = 2, kJobDelete = 3;
+// The list prompt takes a whole stored call sign; its field covers the blanks
+// between "Enter Prefix or Number" and "as DX".
+constexpr int kEntryLength = 8, kEntryColumn = 48;
 
 bool Tracking() { return state.TrakDXSelect == 1; }
 
@@ -66,7 +70,7 @@ int FindStation() {
     Sound(800);
     Delay(20);
     NoSound();
-    s.EntryText = s.Members[n].DXCALL.view().substr(0, 6);
+    s.EntryText = s.Members[n].DXCALL.view();
   } else {
     for (int i = 1; i <= s.Membership && found == 0; ++i)
       if (s.Members[i].DXCALL == s.EntryText.view()) found = i;
@@ -215,30 +219,6 @@ bool EditCoordinates(bool fresh, After after) {
          after();
 }
 
-// The DX station as the grid entry of the add form would leave it: the form
-// only wants the position in its buffer, not a new DX station.
-struct DxSnapshot {
-  PString<15> DXQTH;
-  PString<8> DXCALL;
-  PString<6> DXGrid;
-  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose;
-  char DXLAS, DXLOS;
-  Integer DXSelected, TrackFlag;
-  Real DXGMT, N2, E2, N, E, T1, T2, T3, OG;
-  static DxSnapshot Take() {
-    const auto& s = state;
-    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose, s.DXLAS, s.DXLOS,
-            s.DXSelected, s.TrackFlag, s.DXGMT, s.N2, s.E2, s.N, s.E, s.T1, s.T2, s.T3, s.OG};
-  }
-  void Restore() const {
-    auto& s = state;
-    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid;
-    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
-    s.DXLAS = DXLAS, s.DXLOS = DXLOS, s.DXSelected = DXSelected, s.TrackFlag = TrackFlag;
-    s.DXGMT = DXGMT, s.N2 = N2, s.E2 = E2, s.N = N, s.E = E, s.T1 = T1, s.T2 = T2, s.T3 = T3, s.OG = OG;
-  }
-};
-
 }  // namespace
 
 int EntryNumber(std::string_view text) {
@@ -305,14 +285,16 @@ void ListRecords() {
   TextColor(Yellow);
 }
 
-void ChooseFromDataBase() {
+bool ChooseFromDataBase() {
+  bool taken = false;
   do {
     state.ExitOut = 0;
-    PageSelect();
+    taken = PageSelect();
   } while (state.ExitOut == 1);
+  return taken;
 }
 
-void PageSelect() {
+bool PageSelect() {
   auto& s = state;
   // A number left from an earlier job must never reach the change or the
   // delete job of this one.
@@ -324,7 +306,7 @@ void PageSelect() {
       s.Page = s.Membership >= 461 ? 9 : (s.Membership >= 421 ? 8 : 1);
     }
     ListRecords();
-    if (s.EditSelect == kJobAdd) return;
+    if (s.EditSelect == kJobAdd) return true;
   } else {
     SingleBox(1, 6, 14, 10, Green, Black);
     XYstring(2, 7, " DX STATION ", White, Black);
@@ -333,16 +315,16 @@ void PageSelect() {
     CursorSmall();
     GotoXY(3, 9);
   }
-  const int x = tracking ? 3 : 49, y = tracking ? 9 : 24;
+  const int x = tracking ? 3 : kEntryColumn, y = tracking ? 9 : 24;
   s.EntryText = "";
   const bool choosingHome = s.EditSelect == kJobChoose && s.ChoiceQTH == 1;
   for (;;) {
     std::string entry = s.EntryText.str();
-    InputString(entry, x, y, 6, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
-    if (Key == EscapeKey) return;
+    InputString(entry, x, y, kEntryLength, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
+    if (Key == EscapeKey) return false;
     if (Key == F4 && choosingHome) {
       HOMEDATA();
-      return;
+      return true;
     }
     if (Key == PgUp || Key == PgDn) {
       s.Page = static_cast<Integer>(Key == PgUp ? (s.Page == 1 ? 9 : s.Page - 1) : (s.Page == 9 ? 1 : s.Page + 1));
@@ -355,27 +337,30 @@ void PageSelect() {
       case kJobDelete: {
         const int n = EntryNumber(s.EntryText.view());
         s.Number = static_cast<Integer>(std::min(n, 32767));
-        return;
+        return true;
       }
       case kJobChoose:
         if (s.ChoiceQTH == 1) {
-          SelectDXforHOME();
-          if (s.HomeSelected == 1) return;
+          if (SelectDXforHOME()) return true;
+          // After a failed search the list comes again with a fresh prompt,
+          // as for the DX station: the entry field would cover the end of
+          // the message's prompt.
+          if (s.HomeSelected == 1 || s.ExitOut == 1) return false;
         } else {
-          SelectDXforDX();
-          if (s.DXSelected == 1) return;
+          if (SelectDXforDX()) return true;
+          if (s.DXSelected == 1) return false;
         }
         break;
       default:
-        return;
+        return true;
     }
   }
 }
 
-void SelectDXforDX() {
+bool SelectDXforDX() {
   auto& s = state;
   const int n = ChosenStation(true);
-  if (n == 0) return;
+  if (n == 0) return false;
   LoadDxBuffer(s.Members[n]);
   s.DXCALL = s.TempDXCALL.view();
   s.DXQTH = s.TempDXQTH.view();
@@ -388,12 +373,13 @@ void SelectDXforDX() {
   s.OG = 0;
   s.DXSelected = 1;
   s.LocationSelected = false;
+  return true;
 }
 
-void SelectDXforHOME() {
+bool SelectDXforHOME() {
   auto& s = state;
   const int n = ChosenStation(false);
-  if (n == 0) return;
+  if (n == 0) return false;
   const Member& m = s.Members[n];
   s.TempCALL = m.DXCALL.view();
   s.TempQTH = m.DXQTH.view();
@@ -405,6 +391,7 @@ void SelectDXforHOME() {
   s.E1 = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
   s.N = s.N1, s.E = s.E1;
   s.HomeSelected = 1;
+  return true;
 }
 
 void EditScreen() {
@@ -449,12 +436,16 @@ void AddRecords() {
       s.TempDXCALL = call;
       break;
     }
-    const DxSnapshot dx = DxSnapshot::Take();
+    // The grid entry converts into the DX station; the form only wants the
+    // position in its buffer, not a new DX station.
+    const DxStationCopy dx = DxStationCopy::Take();
+    const Integer trackFlag = s.TrackFlag;
     s.GridSquare = 1;
     s.TrackFlag = 88;
     s.EditSelect = kJobAdd;
     GridSquareCalc();
     dx.Restore();
+    s.TrackFlag = trackFlag;
     // The grid entry has replaced the call sign label; put it back.
     XYstring(20, 10, "Call Sign  ", Green, Black);
     HorStr(32, 10, 8, Yellow, Black, ' ');

@@ -29,6 +29,9 @@ constexpr int kEntryLength = 8, kEntryColumn = 48;
 
 bool Tracking() { return state.TrakDXSelect == 1; }
 
+// The prompt line inside its box, from column 26.
+constexpr size_t kPromptLineWidth = 36;
+
 void ClearPromptLine() { HorStr(26, 24, 35, Yellow, Black, ' '); }
 
 void PromptMessage(const char* text, int ms) {
@@ -217,6 +220,52 @@ bool EditCoordinates(bool fresh, After after) {
          after() && EditWhole(s.TempDXLOM, 40, 13, 2, 60, fresh) && after() &&
          EditWhole(s.TempDXLose, 47, 13, 2, 60, fresh) && after() && EditHemisphere(s.TempDXLOS, 54, 13, 'E', 'W') &&
          after();
+}
+
+// One typing slip must not lose a station: the station is named and the
+// user asked once, on the prompt line; only Y deletes.
+bool DeleteConfirmed(int n) {
+  const Member& m = state.Members[n];
+  const std::string head = "Delete " + std::to_string(n) + " " + m.DXCALL.str() + " ";
+  const std::string tail = "? (Y/N)";
+  const size_t room = kPromptLineWidth - std::min(kPromptLineWidth, head.size() + tail.size());
+  std::string qth = m.DXQTH.str().substr(0, room > 0 ? room - 1 : 0);
+  if (!qth.empty()) qth += ' ';
+  HorStr(25, 24, kPromptLineWidth + 1, Yellow, Black, ' ');
+  XYstring(26, 24, head + qth + tail, Yellow, Black);
+  CursorOff();
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;
+  InKey(ch, fk, k);
+  ClearPromptLine();
+  return !fk && (ch == 'Y' || ch == 'y');
+}
+
+// The DX station in force came from this database station.
+bool IsTheDxStation(const Member& m) {
+  const auto& s = state;
+  return s.DXSelected == 1 && !s.LocationSelected && !s.DXQTH.empty() && s.DXCALL == m.DXCALL.view() &&
+         s.DXQTH == m.DXQTH.view() && s.DXGMT == m.DXGMT && s.DXLAD == m.DXLAD && s.DXLAM == m.DXLAM &&
+         s.DXLase == m.DXLase && s.DXLAS == m.DXLAS && s.DXLOD == m.DXLOD && s.DXLOM == m.DXLOM &&
+         s.DXLose == m.DXLose && s.DXLOS == m.DXLOS;
+}
+
+// No DX station is chosen, as at start: nothing of the deleted one stays in
+// use.
+void NoDxStation() {
+  auto& s = state;
+  s.DXQTH = "";
+  s.DXCALL = "..Nil";
+  s.DXGrid = "";
+  s.DataCallSign = "";
+  s.DXLAD = s.DXLAM = s.DXLase = s.DXLOD = s.DXLOM = s.DXLose = 0;
+  s.DXLAS = s.DXLOS = 0;
+  s.DXGMT = 0;
+  s.N2 = s.E2 = 0;
+  s.DXSelected = 0;
+  s.LocationSelected = false;
+  s.InvalidDXTime = false;
 }
 
 }  // namespace
@@ -530,8 +579,12 @@ void DeleteRecords() {
     PromptMessage(" You can not Delete Main Data Base.", 2000);
   } else if (n > s.Membership) {
     NotFoundMessage();
-  } else {
-    DeleteMember(n);
+  } else if (DeleteConfirmed(n)) {
+    const bool wasDx = IsTheDxStation(s.Members[n]);
+    if (DeleteMember(n) && wasDx) {
+      NoDxStation();
+      PromptMessage("DX station deleted: choose again", 2000);
+    }
   }
   s.Number = 0;
 }

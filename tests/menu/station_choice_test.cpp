@@ -10,7 +10,7 @@
 
 #include "console/pckeys.h"
 #include "console/screen.h"
-#include "tests/menu/selvcore_harness.h"
+#include "tests/menu/menu_script.h"
 
 namespace {
 
@@ -35,34 +35,6 @@ struct Chosen {
   std::string shown;  // the name the date entry shows for the station
   Place place;
   bool noTimeZone;
-};
-
-// Builds the keys of a whole session from the menu bar. The Locations menu
-// comes back on the line last used, so the script keeps count of it.
-class Session {
- public:
-  explicit Session(Recorder& k) : keys_(k) {}
-
-  void LocationsLine(int line) {
-    keys_.Type("l");
-    for (int i = 0; i < (line - locationsLine_ + 10) % 10; ++i) keys_.Ext(scan::Down);
-    keys_.Enter();
-    locationsLine_ = line;
-  }
-  void BackToBar() { keys_.Esc(); }
-  // The track screen's F3 box on the given step (0 call sign, 1 database,
-  // 2 grid square).
-  void TrackF3(int step) {
-    keys_.Type("c").Type("r").Ext(scan::F(3));
-    for (int i = 0; i < step; ++i) keys_.Type(" ");
-    keys_.Enter();
-  }
-  void LeaveTrack() { keys_.Esc().Esc(); }
-  Recorder& keys() { return keys_; }
-
- private:
-  Recorder& keys_;
-  int locationsLine_ = 1;
 };
 
 struct Way {
@@ -262,6 +234,23 @@ TEST(StationChoice, AChoiceLeftWithEscapeKeepsTheStationBefore) {
       ASSERT_FALSE(run.Run().ended);
       ExpectDX(before.chosen);
     }
+  }
+}
+
+// A grid square entered after a call-sign lookup: the grid calculator shows
+// the grid-only station, nothing of the looked-up one.
+TEST(StationChoice, TheGridCalculatorShowsNothingOfTheStationBeforeAGridEntry) {
+  for (const Way* before : {&kDXWays[2], &kDXWays[3]}) {
+    SCOPED_TRACE(before->name);
+    SelvcoreRun run;
+    Session session(run.keys);
+    before->script(session);
+    kDXWays[1].script(session);
+    session.LocationsLine(10);
+    ASSERT_FALSE(run.Run().ended);
+    EXPECT_EQ(ScreenText(25, 18, 26), "Call Sign ... JO62ll      ") << ScreenDump();
+    EXPECT_EQ(ScreenText(25, 19, 26), "Location  ... Grid Square ");
+    EXPECT_EQ(ScreenText(56, 23, 6), "JO62ll");
   }
 }
 

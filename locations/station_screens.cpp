@@ -13,6 +13,7 @@
 #include "core/settings_file.h"
 #include "core/state.h"
 #include "core/station_form.h"
+#include "core/utc_offset.h"
 #include "locations/dx_station.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
@@ -179,21 +180,14 @@ bool EditHemisphere(char& value, int x, int y, char a, char b) {
 }
 
 bool EditZone(double& value, int x, int y, bool fresh) {
-  std::string text = fresh ? std::string() : FmtReal(value, 0, 1);
+  std::string text = fresh ? std::string() : UtcOffsetText(value);
   for (;;) {
     if (!EditText(text, x, y, 5)) return false;
-    double v = 0;  // text that is no number counts as 0
-    try {
-      size_t used = 0;
-      v = std::stod(text, &used);
-      if (used != text.size()) v = 0;
-    } catch (...) {
-      v = 0;
-    }
-    if (v >= -23.5 && v <= 23.5) {
+    double v = 0;
+    if (ParseUtcOffset(text, v)) {
       value = v;
       HorStr(x, y, 5, Yellow, Black, ' ');
-      XYstring(x, y, FmtReal(v, 0, 1), Yellow, Black);
+      XYstring(x, y, UtcOffsetText(v), Yellow, Black);
       return true;
     }
     Beep();

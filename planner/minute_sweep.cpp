@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/ephemeris.h"
+#include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "core/state.h"
-#include "tables/observer.h"
 
 namespace {
 
@@ -35,29 +34,25 @@ const std::array<double, kMinutesPerDay + 1>& Moments() {
   return moments;
 }
 
-// One station's view of the Moon whose equatorial position is in RA, DC at
-// the moment in GS: up or not, the elevation shown, and for how many
-// following minutes it surely stays down.
+// One station's view of the Moon: up or not, the elevation shown, and for
+// how many following minutes it surely stays down.
 struct StationView {
   bool up = false;
   double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
   int downFor = 0;
 };
 
-StationView View(double minElDeg) {
-  auto& s = state;
-  Equatorial_Coordinates_to_Elevation_Conversion();
+StationView View(const Sighting& sight, double minElDeg) {
   StationView v;
-  if (FNA(s.EL) > 0) {
-    Moon_Distance_and_Parallax_correction();
-    v.shownEl = FNA(s.CE);
+  if (FNA(sight.geocentricElevation) > 0) {
+    v.shownEl = FNA(sight.elevation);
     v.up = minElDeg <= 0 || v.shownEl >= minElDeg;
   }
   if (!v.up) {
     // Up needs the geocentric elevation at least near both limits (the
     // shown one lies below it).
     const double needed = std::max(0.0, minElDeg - 0.01);
-    const double below = needed - s.RD * s.EL;
+    const double below = needed - state.RD * sight.geocentricElevation;
     if (below > 0) v.downFor = static_cast<int>(std::floor(below / kElevationDegreesPerMinute));
   }
   return v;
@@ -66,6 +61,10 @@ StationView View(double minElDeg) {
 }  // namespace
 
 double MinuteHours(int minute) { return Moments()[static_cast<size_t>(std::clamp(minute, 0, kMinutesPerDay))]; }
+
+UtcMoment MinuteMoment(double dn, int minute) {
+  return {dn, MinuteHours(minute), static_cast<int>(Year_of_Day_Number(dn))};
+}
 
 void BeginDay(double dn) {
   auto& s = state;
@@ -76,50 +75,43 @@ void BeginDay(double dn) {
 }
 
 void SweepDay(double dn, double minElDeg, DayMinutes& out) {
-  auto& s = state;
-  BeginDay(dn);
+  const Station home = Home_Station();
+  const Station dx = DX_Station();
+  const double band = state.BAND;
+  EphemerisModel& model = Ephemeris();
   int homeDown = 0, dxDown = 0;  // minutes still known to be down
   for (int m = 0; m < kMinutesPerDay; ++m) {
     const auto i = static_cast<size_t>(m);
     out.up[i] = kNoneUp;
     out.lowEl[i] = 0;
-    if (homeDown > 0 && dxDown > 0) {
-      --homeDown;
-      --dxDown;
-      continue;
-    }
-    s.GM = MinuteHours(m);
-    GMT_to_GST();
-    Moon_Position();
-    Ecliptic_to_Equatorial_Conversion();
-    StationView dx, home;
-    if (dxDown > 0) {
-      --dxDown;
+    const bool askHome = homeDown == 0, askDX = dxDown == 0;
+    homeDown = std::max(homeDown - 1, 0);
+    dxDown = std::max(dxDown - 1, 0);
+    if (!askHome && !askDX) continue;
+    StationView h, d;
+    const UtcMoment t = MinuteMoment(dn, m);
+    if (askHome && askDX) {
+      const MoonView v = model.Moon(t, home, &dx, band);
+      h = View(v.home, minElDeg);
+      d = View(v.dx, minElDeg);
+    } else if (askHome) {
+      h = View(model.Moon(t, home, nullptr, band).home, minElDeg);
     } else {
-      ObserveDX();
-      dx = View(minElDeg);
-      dxDown = dx.downFor;
+      d = View(model.Moon(t, dx, nullptr, band).home, minElDeg);  // the DX station alone
     }
-    if (homeDown > 0) {
-      --homeDown;
-    } else {
-      ObserveHome();
-      home = View(minElDeg);
-      homeDown = home.downFor;
-    }
-    out.up[i] = static_cast<uint8_t>((home.up ? kHomeUp : 0) | (dx.up ? kDXUp : 0));
-    if (out.up[i] == kBothUp) out.lowEl[i] = std::min(home.shownEl, dx.shownEl);
+    if (askHome) homeDown = h.downFor;
+    if (askDX) dxDown = d.downFor;
+    out.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));
+    if (out.up[i] == kBothUp) out.lowEl[i] = std::min(h.shownEl, d.shownEl);
   }
 }
 
-double SunMoonSeparation(int minute) {
-  auto& s = state;
-  s.GM = MinuteHours(minute);
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  const double moonRA = s.RA, moonDC = s.DC;
-  Sun_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  const double c = std::sin(moonDC) * std::sin(s.DC) + std::cos(moonDC) * std::cos(s.DC) * std::cos(moonRA - s.RA);
-  return std::acos(std::clamp(c, -1.0, 1.0)) * s.RD;
+double SunMoonSeparation(double dn, int minute) {
+  const UtcMoment t = MinuteMoment(dn, minute);
+  const Station home = Home_Station();
+  const SkyPlace moon = Ephemeris().Moon(t, home, nullptr, state.BAND).place;
+  const SkyPlace sun = Ephemeris().Sun(t, home).place;
+  const double c =
+      std::sin(moon.dec) * std::sin(sun.dec) + std::cos(moon.dec) * std::cos(sun.dec) * std::cos(moon.ra - sun.ra);
+  return std::acos(std::clamp(c, -1.0, 1.0)) * state.RD;
 }

@@ -28,7 +28,8 @@ PlannerDay PlanDay(double dn, const PlannerSettings& settings) {
     PlannerColumn& column = day.columns[static_cast<size_t>(c)];
     column = ColumnOf(minutes, c);
     if (column.state == ColumnState::Window)
-      column.sun = SunNearAtSomeMinute(c * kSliceMinutes, kSliceMinutes, settings.sunLimitDeg, SunMoonSeparation);
+      column.sun = SunNearAtSomeMinute(c * kSliceMinutes, kSliceMinutes, settings.sunLimitDeg,
+                                       [dn](int m) { return SunMoonSeparation(dn, m); });
   }
   if (day.bestMinute >= 0) {
     day.best = FiguresAt(dn, day.bestMinute);

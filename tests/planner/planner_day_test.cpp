@@ -169,11 +169,10 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
   // Around the new moon of 14 December 2001 (an annular eclipse at 20:52 UTC
   // the almanac gives).
   const double eclipseDay = Dn(2001, 12, 14);
-  BeginDay(eclipseDay);
   int closestMinute = 0;
   double closest = 180;
   for (int m = 0; m < kMinutesPerDay; ++m) {
-    const double sep = SunMoonSeparation(m);
+    const double sep = SunMoonSeparation(eclipseDay, m);
     if (sep < closest) closest = sep, closestMinute = m;
   }
   EXPECT_LT(closest, 1.0);
@@ -184,7 +183,6 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
     const PlannerSettings settings{.minElDeg = 0, .sunLimitDeg = kSunBeamWidths * bw};
     for (double dn = eclipseDay - 3; dn <= eclipseDay + 3; ++dn) {
       const PlannerDay p = PlanDay(dn, settings);
-      BeginDay(dn);
       for (int c = 0; c < kPlannerColumns; ++c) {
         const PlannerColumn& col = p.columns[static_cast<size_t>(c)];
         if (col.state != ColumnState::Window) {
@@ -192,7 +190,7 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
           continue;
         }
         bool near = false;
-        for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m) near |= SunMoonSeparation(m) <= settings.sunLimitDeg;
+        for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m) near |= SunMoonSeparation(dn, m) <= settings.sunLimitDeg;
         EXPECT_EQ(col.sun, near) << dn << " " << c;
         (near ? marked : unmarked) += 1;
       }

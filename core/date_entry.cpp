@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kInputRow = 17;
 
+void (*plannerScreen)() = nullptr;
+
 void At(int x, int y, std::string_view text, int fg) {
   TextColor(fg);
   GotoXY(x, y);
@@ -118,6 +120,19 @@ void KeyHints() {
   At(45, 25, "Change", Yellow);
   At(62, 25, "[Esc] ", White);
   At(68, 25, "Menu", Yellow);
+  if (plannerScreen) {
+    At(8, 24, "[F9]", White);
+    At(12, 24, " Planner", Yellow);
+  }
+}
+
+void OpenPlanner() {
+  screens saved;
+  ReadScr(saved);
+  plannerScreen();
+  WriteScr(saved);
+  PrinterBox();  // printing may have been turned off meanwhile
+  CursorOff();
 }
 
 void Opening() {
@@ -344,8 +359,13 @@ void Day_Data() {
       case F10:
         PrinterCycle();
         break;
+      case F9:
+        if (plannerScreen) OpenPlanner();
+        break;
       default:
         break;
     }
   }
 }
+
+void SetDateEntryPlanner(void (*planner)()) { plannerScreen = planner; }

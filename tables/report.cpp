@@ -33,6 +33,8 @@ void PrinterFailed() {
 
 bool PrinterOn() { return state.PP > 0; }
 
+PrinterSink sink = nullptr;
+
 }  // namespace
 
 void SCROLL() {
@@ -115,8 +117,14 @@ void Line2() {
   }
 }
 
+void SetPrinterSink(PrinterSink s) { sink = s; }
+
 void PrinterLine(std::string_view line) {
   if (!PrinterOn()) return;
+  if (sink) {
+    sink(line);
+    return;
+  }
   std::string text(line);
   text.push_back('\n');
   if (!PrinterWrite(text)) PrinterFailed();
@@ -124,5 +132,9 @@ void PrinterLine(std::string_view line) {
 
 void PrinterBlankLines(int count) {
   if (!PrinterOn() || count <= 0) return;
+  if (sink) {
+    for (int i = 0; i < count; ++i) sink("");
+    return;
+  }
   if (!PrinterWrite(std::string(static_cast<size_t>(count), '\n'))) PrinterFailed();
 }

@@ -17,6 +17,7 @@ inline bool clockKeepsLocal = false;
 inline int64_t clockOffset = 0;
 
 inline void SetCursor(CursorShape s) {
+  if (cursor == s) return;
   cursor = s;
   ++generation;
 }

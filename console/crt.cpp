@@ -39,7 +39,10 @@ void console_state::PresentIfChanged() {
 void Refresh() { PresentIfChanged(); }
 
 void ClrScr() {
-  grid.fill(ScreenChars{' ', textAttr});
+  const ScreenChars blank{' ', textAttr};
+  const bool blankAlready = std::all_of(grid.begin(), grid.end(), [&](const ScreenChars& c) { return c == blank; });
+  if (blankAlready && cursorX == 1 && cursorY == 1) return;
+  grid.fill(blank);
   cursorX = cursorY = 1;
   ++generation;
 }
@@ -51,6 +54,7 @@ void SetTextAttr(uint8_t at) { textAttr = at; }
 
 void GotoXY(int x, int y) {
   if (x < 1 || x > ScreenCols || y < 1 || y > ScreenRows) return;
+  if (x == cursorX && y == cursorY) return;
   cursorX = x;
   cursorY = y;
   ++generation;
@@ -62,6 +66,7 @@ namespace {
 void ScrollUp() {
   std::copy(grid.begin() + ScreenCols, grid.end(), grid.begin());
   std::fill(grid.end() - ScreenCols, grid.end(), ScreenChars{' ', textAttr});
+  ++generation;
 }
 
 void NextRow() {
@@ -72,7 +77,9 @@ void NextRow() {
   }
 }
 
+// The screen counts as changed only when a cell or the cursor really does.
 void Put(char c) {
+  const int x = cursorX, y = cursorY;
   switch (static_cast<uint8_t>(c)) {
     case 7:
       Beep();
@@ -86,14 +93,20 @@ void Put(char c) {
     case 13:
       cursorX = 1;
       break;
-    default:
-      grid[(cursorY - 1) * ScreenCols + (cursorX - 1)] = {static_cast<uint8_t>(c), textAttr};
+    default: {
+      ScreenChars& cell = grid[(cursorY - 1) * ScreenCols + (cursorX - 1)];
+      const ScreenChars wanted{static_cast<uint8_t>(c), textAttr};
+      if (!(cell == wanted)) {
+        cell = wanted;
+        ++generation;
+      }
       if (++cursorX > ScreenCols) {
         cursorX = 1;
         NextRow();
       }
+    }
   }
-  ++generation;
+  if (cursorX != x || cursorY != y) ++generation;
 }
 }  // namespace
 

@@ -110,8 +110,50 @@ void Put(char c) {
 }
 }  // namespace
 
+namespace {
+bool Printable(char c) {
+  const auto u = static_cast<uint8_t>(c);
+  return u != 7 && u != 8 && u != 10 && u != 13;
+}
+
+// Printable characters from the cursor to the end of its row at most,
+// straight into the grid; how many were written.
+size_t PutRun(std::string_view text) {
+  const size_t room = static_cast<size_t>(ScreenCols - cursorX + 1);
+  size_t n = 0;
+  while (n < text.size() && n < room && Printable(text[n])) ++n;
+  if (n == 0) return 0;
+  ScreenChars* cell = grid.data() + (cursorY - 1) * ScreenCols + (cursorX - 1);
+  bool changed = false;
+  for (size_t i = 0; i < n; ++i) {
+    const ScreenChars wanted{static_cast<uint8_t>(text[i]), textAttr};
+    if (cell[i] == wanted) continue;
+    cell[i] = wanted;
+    changed = true;
+  }
+  if (changed) ++generation;
+  if (n == room) {
+    // The last cell of the row: on to the next one, as Put goes.
+    cursorX = ScreenCols;
+    Put(text[n - 1]);
+  } else {
+    cursorX += static_cast<int>(n);
+    ++generation;
+  }
+  return n;
+}
+}  // namespace
+
 void Write(std::string_view text) {
-  for (char c : text) Put(c);
+  while (!text.empty()) {
+    const size_t n = PutRun(text);
+    if (n == 0) {
+      Put(text.front());
+      text.remove_prefix(1);
+    } else {
+      text.remove_prefix(n);
+    }
+  }
 }
 void Write(char c) { Put(c); }
 void WriteLn(std::string_view text) {

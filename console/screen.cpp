@@ -37,6 +37,16 @@ void GetScreen(int firstCell, ScreenChars* dest, int count) {
 void ReadScr(screens& s) { GetScreen(0, &s.position[0][0], ScreenCells); }
 void WriteScr(const screens& s) { ShowScreen(&s.position[0][0], 0, ScreenCells); }
 
+bool ShowsText(int X, int Y, std::string_view S, uint8_t at) {
+  if (X < 1 || X > ScreenCols || Y < 1 || Y > ScreenRows) return false;
+  const size_t first = static_cast<size_t>((Y - 1) * ScreenCols + (X - 1));
+  if (S.size() > ScreenCells - first) return false;
+  const ScreenChars* cell = console_state::grid.data() + first;
+  for (size_t i = 0; i < S.size(); ++i)
+    if (!(cell[i] == ScreenChars{static_cast<uint8_t>(S[i]), at})) return false;
+  return true;
+}
+
 void XYstring(int X, int Y, std::string_view S, int FG, int BG) {
   if (S.empty() || X < 1 || X > ScreenCols || Y < 1 || Y > ScreenRows) return;
   const int first = (Y - 1) * ScreenCols + (X - 1);

@@ -1,5 +1,7 @@
 #include "tables/report.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "console/crt.h"
@@ -108,10 +110,14 @@ void Completed_Calc() {
 
 void Line2() {
   auto& s = state;
+  // Written a row's worth at a time rather than character by character.
+  char run[ScreenCols];
+  std::fill(std::begin(run), std::end(run), s.tt);
   s.nn = 0;
   while (s.nn < s.nn1) {
-    Write(s.tt);
-    ++s.nn;
+    const int n = std::min<int>(s.nn1 - s.nn, ScreenCols);
+    Write(std::string_view(run, static_cast<size_t>(n)));
+    s.nn = static_cast<int16_t>(s.nn + n);
   }
 }
 

@@ -37,10 +37,47 @@ void IntervalNotice() {
   Delay(3000);
 }
 
-void ClearAndRedraw(const TableSpec& t) {
+// The frame is the same picture on every page: drawn once for the colour the
+// clearing finds, then copied onto each later page with the cursor, colour
+// and line-drawing state it leaves.
+struct FramePicture {
+  bool drawn = false;
+  uint8_t clearedIn = 0;  // text colour of the clearing
+  screens cells;
+  uint8_t attr = 0;
+  int x = 1, y = 1;
+  char tt = 0;
+  int16_t nn = 0, nn1 = 0;
+};
+FramePicture frame;
+
+void ClearAndDrawFrame(const TableSpec& t) {
   auto& s = state;
+  if (frame.drawn && frame.clearedIn == TextAttr()) {
+    WriteScr(frame.cells);
+    SetTextAttr(frame.attr);
+    GotoXY(frame.x, frame.y);
+    s.tt = frame.tt;
+    s.nn = frame.nn;
+    s.nn1 = frame.nn1;
+    return;
+  }
+  frame.clearedIn = TextAttr();
   ClrScr();
   t.drawFrame();
+  ReadScr(frame.cells);
+  frame.attr = TextAttr();
+  frame.x = WhereX();
+  frame.y = WhereY();
+  frame.tt = s.tt;
+  frame.nn = s.nn;
+  frame.nn1 = s.nn1;
+  frame.drawn = true;
+}
+
+void ClearAndRedraw(const TableSpec& t) {
+  auto& s = state;
+  ClearAndDrawFrame(t);
   t.screenHeading();
   s.COUNT = s.CountClear = static_cast<int16_t>(t.firstRow);
 }
@@ -55,10 +92,14 @@ void WriteGapRow(const TableSpec& t) {
   }
 }
 
+// Written on every step; a text already in place is left as it is.
 void ShowProgress(const TableSpec& t) {
   TextColor(LightGray);
-  GotoXY(t.status.progress.x, t.status.progress.y);
-  Write(t.progressText);
+  const ScreenPlace at = t.status.progress;
+  if (!ShowsText(at.x, at.y, t.progressText, TextAttr())) {
+    GotoXY(at.x, at.y);
+    Write(t.progressText);
+  }
   GotoXY(t.status.park.x, t.status.park.y);
 }
 
@@ -159,8 +200,10 @@ void RunTable(const TableSpec& t) {
   CursorOff();
   if (t.setObserver) t.setObserver();
   Start_of_Range();
-  ClrScr();  // the date entry's boxes must not show through the table
-  t.drawFrame();
+  // A cleared screen, so the date entry's boxes do not show through the
+  // table; the frame is drawn afresh for each run.
+  frame.drawn = false;
+  ClearAndDrawFrame(t);
 
   for (;;) {
     t.screenHeading();

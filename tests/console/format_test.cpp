@@ -57,8 +57,10 @@ TEST(FmtRealTest, SameTextAsTheCLibrary) {
   std::uniform_int_distribution<int> exponent(-8, 12), width(0, 12), decimals(0, 15);
   for (int i = 0; i < 200000; ++i) {
     double v = mantissa(rng) * std::pow(10.0, exponent(rng));
-    // Every fourth value sits on a decimal tie or right beside it.
+    // Every fourth value sits on a decimal tie or right beside it, and every
+    // fourth is a binary fraction, which can be a tie exactly (0.125, 2.5).
     if (i % 4 == 0) v = std::round(v * 1000) / 1000 + 0.0005;
+    if (i % 4 == 1) v = std::ldexp(std::round(v * 4096), -(i % 13));
     const int w = width(rng), d = decimals(rng);
     char expected[64];
     std::snprintf(expected, sizeof expected, "%*.*f", w, d, v);

@@ -38,6 +38,16 @@ void console_state::PresentIfChanged() {
 
 void Refresh() { PresentIfChanged(); }
 
+void RefreshPaced() {
+  constexpr int64_t kFrameMicros = 1000000 / 60;
+  if (presentedGeneration == generation || !platform) return;
+  const int64_t now = platform->NowMicros();
+  // A clock set back counts as a frame due.
+  if (now >= pacedFrameAt && now - pacedFrameAt < kFrameMicros) return;
+  pacedFrameAt = now;
+  PresentIfChanged();
+}
+
 void ClrScr() {
   const ScreenChars blank{' ', textAttr};
   const bool blankAlready = std::all_of(grid.begin(), grid.end(), [&](const ScreenChars& c) { return c == blank; });

@@ -28,6 +28,7 @@ void PrinterFailed() {
   const int x = WhereX(), y = WhereY();
   ShowPrinterNotice();
   state.PP = 0;
+  PrinterEndJob();  // what it still held is dropped
   WriteScr(saved);
   SetTextAttr(attr);
   GotoXY(x, y);
@@ -80,8 +81,9 @@ void SCROLL() {
 
 void Completed_Calc() {
   auto& s = state;
-  // The report ends on a whole page.
+  // The report ends on a whole page, all of it in the file before the wait.
   if (PrinterOn()) FeedToPageEnd();
+  EndPrintJob();
   for (;;) {
     const char c = ReadKey();
     if (c == 0) {
@@ -103,6 +105,7 @@ void Completed_Calc() {
       return;
     }
   }
+  BeginPrintJob();
   ++s.COUNT;
   GotoXY(1, 24);
   Write(std::string(79, ' '));
@@ -121,11 +124,20 @@ void Line2() {
   }
 }
 
+void BeginPrintJob() {
+  if (PrinterOn()) PrinterStartJob();
+}
+
+void FlushPrintJob() {
+  if (PrinterOn() && !PrinterFlush()) PrinterFailed();
+}
+
+void EndPrintJob() {
+  if (PrinterOn() && !PrinterEndJob()) PrinterFailed();
+}
+
 void PrinterLine(std::string_view line) {
-  if (!PrinterOn()) return;
-  std::string text(line);
-  text.push_back('\n');
-  if (!PrinterWrite(text)) PrinterFailed();
+  if (PrinterOn() && !PrinterWriteLine(line)) PrinterFailed();
 }
 
 void PrinterBlankLines(int count) {

@@ -5,9 +5,10 @@
 
 #include "astro/time_scales.h"
 #include "console/crt.h"
+#include "console/printer.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "core/date_entry.h"
+#include "core/state.h"
 #include "tables/report.h"
 
 namespace {
@@ -141,6 +142,7 @@ bool KeepRow(const TableSpec& t) {
   EraseProgress(t);
   s.SCOUNT = static_cast<int16_t>(t.firstRow);
   t.screenRow();
+  RefreshPaced();  // a table that scrolls on by itself is still seen moving
   ++s.COUNT;
   ++s.CountClear;
   SCROLL();
@@ -191,6 +193,11 @@ void RunTable(const TableSpec& t) {
     return;
   }
   PrintError();
+  BeginPrintJob();
+  // However the run ends, nothing it printed stays behind in the job.
+  struct JobEnd {
+    ~JobEnd() { PrinterEndJob(); }
+  } jobEnd;
   SetPageRules(t.page);
   s.PrinterPageTop = true;
   s.COUNT = static_cast<int16_t>(t.firstRow);
@@ -210,6 +217,7 @@ void RunTable(const TableSpec& t) {
     if (s.PP > 0) {
       StartPrinterPage();
       t.printHeading();
+      FlushPrintJob();
     }
     bool going = true;
     do {
@@ -236,6 +244,7 @@ void RunTable(const TableSpec& t) {
       if (s.COUNT > kLastRow || s.CountClear >= kPageRows) ClearAndRedraw(t);
     }
   }
+  EndPrintJob();
   s.SS = 0;
 }
 

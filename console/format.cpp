@@ -35,30 +35,6 @@ std::string Padded(std::string_view digits, int width, char fill, size_t longest
   return out;
 }
 
-// The digits of n, at least `least` of them, written backwards to end just
-// before `end`, two at a time; the first one.
-char* Backwards(uint64_t n, int least, char* end) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char* p = end;
-  while (n >= 100) {
-    const auto pair = static_cast<size_t>(n % 100) * 2;
-    n /= 100;
-    *--p = kPairs[pair + 1];
-    *--p = kPairs[pair];
-  }
-  if (n >= 10) {
-    *--p = kPairs[n * 2 + 1];
-    *--p = kPairs[n * 2];
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
-  while (end - p < least) *--p = '0';
-  return p;
-}
-
 // The text of value rounded to `decimals` places, as printf gives it: the
 // exact binary value rounded, ties to even, the sign of -0 kept. Written
 // backwards so that it ends just before `end`; its first character, or null
@@ -90,23 +66,39 @@ char* FixedDigits(double value, int decimals, char* end) {
     shift = 1075 - biased;
   }
   if (shift <= 0) return nullptr;
-  __extension__ using u128 = unsigned __int128;  // the product needs 103 bits
-  const u128 scaled = u128{mantissa} * kPow10[decimals];
-  u128 whole = 0;
-  if (shift < 128) {
-    whole = scaled >> shift;
-    const u128 rest = scaled - (whole << shift);
-    const u128 half = u128{1} << (shift - 1);
-    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  uint64_t n = 0;  // |value| * 10^decimals, rounded
+  if (decimals <= 3) {
+    // The product stays below 2^63: plain 64-bit arithmetic will do.
+    const uint64_t scaled = mantissa * kPow10[decimals];
+    if (shift < 64) {
+      n = scaled >> shift;
+      const uint64_t rest = scaled - (n << shift);
+      const uint64_t half = uint64_t{1} << (shift - 1);
+      if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    }
+  } else {
+    __extension__ using u128 = unsigned __int128;  // the product needs up to 103 bits
+    const u128 scaled = u128{mantissa} * kPow10[decimals];
+    u128 whole = 0;
+    if (shift < 128) {
+      whole = scaled >> shift;
+      const u128 rest = scaled - (whole << shift);
+      const u128 half = u128{1} << (shift - 1);
+      if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+    }
+    if (whole > UINT64_MAX) return nullptr;
+    n = static_cast<uint64_t>(whole);
   }
-  if (whole > UINT64_MAX) return nullptr;
-  const auto n = static_cast<uint64_t>(whole);
+  // The digits from the last, with the point after `decimals` of them and at
+  // least one before it.
   char* p = end;
-  if (decimals > 0) {
-    p = Backwards(n % kPow10[decimals], decimals, p);
-    *--p = '.';
-  }
-  p = Backwards(n / kPow10[decimals], 1, p);
+  int written = 0;
+  do {
+    if (written == decimals && decimals > 0) *--p = '.';
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+    ++written;
+  } while (n != 0 || written <= decimals);
   if (bits >> 63) *--p = '-';
   return p;
 }

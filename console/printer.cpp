@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -46,10 +47,22 @@ class PrintJob {
 
   bool Add(std::string_view text) {
     const auto& table = Utf8Table();
-    for (char ch : text) {
+    while (!text.empty()) {
+      // Each character takes at most three bytes.
       if (used_ + 3 > sizeof buffer_ && !Flush()) return false;
-      const Utf8Char& u = table[static_cast<uint8_t>(ch)];
-      for (int i = 0; i < u.size; ++i) buffer_[used_++] = u.bytes[i];
+      const size_t take = std::min(text.size(), (sizeof buffer_ - used_) / 3);
+      char* out = buffer_ + used_;
+      for (char ch : text.substr(0, take)) {
+        const auto c = static_cast<uint8_t>(ch);
+        if (c >= ' ' && c < 127) {
+          *out++ = ch;  // plain ASCII, the most of a report
+        } else {
+          const Utf8Char& u = table[c];
+          for (int i = 0; i < u.size; ++i) *out++ = u.bytes[i];
+        }
+      }
+      used_ = static_cast<size_t>(out - buffer_);
+      text.remove_prefix(take);
     }
     return true;
   }

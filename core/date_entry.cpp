@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kInputRow = 17;
 
+void (*plannerScreen)() = nullptr;
+
 void At(int x, int y, std::string_view text, int fg) {
   TextColor(fg);
   GotoXY(x, y);
@@ -117,6 +119,19 @@ void KeyHints() {
   At(45, 25, "Change", Yellow);
   At(62, 25, "[Esc] ", White);
   At(68, 25, "Menu", Yellow);
+  if (plannerScreen) {
+    At(8, 24, "[F9]", White);
+    At(12, 24, " Planner", Yellow);
+  }
+}
+
+void OpenPlanner() {
+  screens saved;
+  ReadScr(saved);
+  plannerScreen();
+  WriteScr(saved);
+  PrinterBox();  // printing may have been turned off meanwhile
+  CursorOff();
 }
 
 void Opening() {
@@ -271,5 +286,8 @@ void Day_Data() {
       return;
     }
     if (scanCode == 68) PrinterCycle();
+    if (scanCode == 67 && plannerScreen) OpenPlanner();
   }
 }
+
+void SetDateEntryPlanner(void (*planner)()) { plannerScreen = planner; }

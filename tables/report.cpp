@@ -36,6 +36,8 @@ void PrinterFailed() {
 
 bool PrinterOn() { return state.PP > 0; }
 
+PrinterSink sink = nullptr;
+
 }  // namespace
 
 void SCROLL() {
@@ -124,8 +126,11 @@ void Line2() {
   }
 }
 
+void SetPrinterSink(PrinterSink s) { sink = s; }
+
+// A sink takes the lines itself; only the printer file needs a job.
 void BeginPrintJob() {
-  if (PrinterOn()) PrinterStartJob();
+  if (PrinterOn() && !sink) PrinterStartJob();
 }
 
 void FlushPrintJob() {
@@ -137,10 +142,19 @@ void EndPrintJob() {
 }
 
 void PrinterLine(std::string_view line) {
-  if (PrinterOn() && !PrinterWriteLine(line)) PrinterFailed();
+  if (!PrinterOn()) return;
+  if (sink) {
+    sink(line);
+    return;
+  }
+  if (!PrinterWriteLine(line)) PrinterFailed();
 }
 
 void PrinterBlankLines(int count) {
   if (!PrinterOn() || count <= 0) return;
+  if (sink) {
+    for (int i = 0; i < count; ++i) sink("");
+    return;
+  }
   if (!PrinterWrite(std::string(static_cast<size_t>(count), '\n'))) PrinterFailed();
 }

@@ -31,3 +31,9 @@ void EndPrintJob();
 void PrinterLine(std::string_view line);
 // The same for a number of empty lines.
 void PrinterBlankLines(int count);
+
+// While a sink is set, the printer lines go to it instead of the printer
+// file: the command line writes the printed rows to its standard output.
+// Null puts the printer back.
+using PrinterSink = void (*)(std::string_view line);
+void SetPrinterSink(PrinterSink sink);

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
-#include "core/state.h"
+#include "shared/state.h"
+
+void Set_Astro_Constants() {
+  auto& s = state;
+  s.TP = 6.283185307;
+  s.PT = 1.570796327;
+  s.RD = 57.29577951;
+  s.DR = 0.01745329252;
+  s.C1 = 0.91746406;
+  s.S1 = 0.397818675;
+}
 
 void ARC_TAN_Routine() {
   if (state.SI == 0 && state.CO == 0) state.SI = 0.00001;

@@ -2,6 +2,10 @@
 // Angle helpers of the whole program: four-quadrant arc tangent, tangent,
 // radians to degrees for display, reduction into one turn.
 
+// The constants of the whole astronomy: TP, PT, RD, DR and the obliquity's
+// sine S1 and cosine C1.
+void Set_Astro_Constants();
+
 // SI, CO -> TH in (-pi, pi]; both 0 sets SI to 0.00001 (result pi / 2).
 void ARC_TAN_Routine();
 // sin(x) / cos(x).

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 constexpr double kEarthRadiusKm = 6378;

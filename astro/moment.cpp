@@ -1,12 +1,10 @@
 #include "astro/moment.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
-#include "console/crt.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -97,13 +95,6 @@ ClockReading Local_to_UTC(ClockReading local, double gmt, int t) { return Shift(
 
 ClockReading UTC_to_Local(ClockReading utc, double gmt, int t) { return Shift(utc, OffsetMinutes(gmt, t)); }
 
-ClockReading Read_Computer_Clock() {
-  uint16_t year = 0, month = 0, day = 0, dow = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
-  GetDate(year, month, day, dow);
-  GetTime(hour, minute, second, hundredths);
-  return {year, month, day, hour, minute, second};
-}
-
 ClockReading Computer_Reading_to_UTC(const ClockReading& reading) {
   return state.ComputerTime == 'U' ? reading : Local_to_UTC(reading, state.GMT, state.T);
 }
@@ -112,9 +103,9 @@ ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading) {
   return state.ComputerTime == 'U' ? UTC_to_Local(reading, state.GMT, state.T) : reading;
 }
 
-ClockReading Clock_UTC() { return Computer_Reading_to_UTC(Read_Computer_Clock()); }
+Station Home_Station() { return {state.N1, state.E1, 0}; }
 
-ClockReading Clock_Home_Local() { return Computer_Reading_to_Home_Local(Read_Computer_Clock()); }
+Station DX_Station() { return {state.N2, state.E2, 0}; }
 
 bool Fixed_Source_Position(int source, double& ra, double& dc) {
   for (const auto& f : kFixedSources) {

@@ -1,9 +1,11 @@
 #pragma once
-// The live screens' clock and one-moment position calculation: the computer
-// clock turned into UTC and home local time, the date carry across day, month
-// and year ends, and the target's position for the home station (for the Moon
-// also for the DX station, with both Doppler shifts and the polarisation
-// offset).
+// The live screens' clock conversion and one-moment position calculation: a
+// reading of the computer clock turned into UTC and home local time, the date
+// carry across day, month and year ends, and the target's position for the
+// home station (for the Moon also for the DX station, with both Doppler shifts
+// and the polarisation offset).
+
+#include "astro/ephemeris_model.h"
 
 // One reading of a clock: whole numbers.
 struct ClockReading {
@@ -25,16 +27,14 @@ void Date_Carry(ClockReading& r);
 ClockReading Local_to_UTC(ClockReading local, double gmt, int t);
 ClockReading UTC_to_Local(ClockReading utc, double gmt, int t);
 
-// The computer clock as read, and turned into UTC or home local time by
-// ComputerTime ('U': the clock keeps UTC), GMT and T of the shared state.
-ClockReading Read_Computer_Clock();
-ClockReading Clock_UTC();
-ClockReading Clock_Home_Local();
-
-// One reading of the computer clock, however taken, turned into UTC or home
-// local time by ComputerTime, GMT and T.
+// One reading of the computer clock (its callers read it) turned into UTC or
+// home local time by ComputerTime ('U': the clock keeps UTC), GMT and T.
 ClockReading Computer_Reading_to_UTC(const ClockReading& reading);
 ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
+
+// The home station (N1, E1) and the DX station (N2, E2), at sea level.
+Station Home_Station();
+Station DX_Station();
 
 // Right ascension and declination (radians) of the fixed Source numbers 3..9
 // and 12..20; false for the Moon, the Sun and numbers without an entry.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 void Polarisation_offset() {
   auto& s = state;

@@ -1,16 +1,14 @@
 #include "astro/sky.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/crt.h"
-#include "console/format.h"
-#include "core/real48.h"
-#include "core/state.h"
+#include "shared/real48.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -18,19 +16,18 @@ constexpr int kBreakPoints = 50;
 constexpr size_t kRealBytes = 6;
 constexpr size_t kTableBytes = SkyTableValues * kRealBytes;
 
-[[noreturn]] void FatalMessage(std::string_view text) {
-  ClrScr();
-  GotoXY(1, 1);
-  Write(text);
-  Delay(3000);
-  EndProgram(0);
+// A whole number of kelvin right-aligned in `width` characters.
+std::string Kelvin(double kt, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%*.0f", width, kt);
+  return buf;
 }
 
 // The column text, 4 wide. The 50 MHz scaling can pass 9999 K near the
 // galactic centre; those read in thousands (" 21k") rather than lose a digit.
 std::string TemperatureText(double kt) {
-  if (kt >= 9999.5) return FmtReal(kt / 1000, 3, 0) + "k";
-  return FmtReal(kt, 4, 0);
+  if (kt >= 9999.5) return Kelvin(kt / 1000, 3) + "k";
+  return Kelvin(kt, 4);
 }
 
 }  // namespace
@@ -46,13 +43,13 @@ bool Decode_Sky_Table(const uint8_t* bytes, size_t size) {
   return true;
 }
 
-void Noise_Data() {
-  std::ifstream in("EME1.DAT", std::ios::binary);
-  if (!in) FatalMessage("File EME1.DAT not found on Disk !!");
+SkyTableRead Read_Sky_Table(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return SkyTableRead::Missing;
   std::vector<uint8_t> bytes(kTableBytes);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(kTableBytes));
   const auto got = in.gcount() > 0 ? static_cast<size_t>(in.gcount()) : 0;
-  if (!Decode_Sky_Table(bytes.data(), got)) FatalMessage("File EME1.DAT is damaged !!");
+  return Decode_Sky_Table(bytes.data(), got) ? SkyTableRead::Loaded : SkyTableRead::Damaged;
 }
 
 void Sky_Noise_Routine1() {

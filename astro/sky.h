@@ -6,9 +6,9 @@
 // Number of six-byte reals in EME1.DAT: 50 rows of H, H1, H2.
 constexpr int SkyTableValues = 150;
 
-// Loads EME1.DAT into the sky table; a missing or damaged file ends the
-// program with its message.
-void Noise_Data();
+// Reading EME1.DAT into the sky table. The caller says what went wrong.
+enum class SkyTableRead { Loaded, Missing, Damaged };
+SkyTableRead Read_Sky_Table(const char* path = "EME1.DAT");
 
 // Fills H, H1, H2 from the bytes of EME1.DAT; false (table unchanged) when
 // they hold fewer than 150 values.

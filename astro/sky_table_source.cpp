@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "astro/sky.h"
-#include "core/real48.h"
+#include "shared/real48.h"
 
 namespace {
 constexpr int kRows = SkyTableValues / 3;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -64,6 +64,27 @@ void LocalTime(double offset, bool summer, double hr, double mt, const std::stri
     marker = local < utcText ? '+' : ' ';
 }
 
+struct CivilDate {
+  double yr, mn, dy;
+};
+
+CivilDate DateOfDayNumber(double dn) {
+  const double z = Int(dn - 39410);
+  const double a = std::floor((z + 32044.75) / 36524.25);
+  double A = z + 1486 + a - std::floor(a / 4);
+  const double q = std::floor((A - 122.1) / 365.25);
+  A = A - std::floor(365.25 * q);
+  double mn = Int(A / 30.6001);
+  const double dy = A - Int(30.6001 * mn);
+  double yr = q + 2084;
+  mn = mn - 1;
+  if (mn >= 12.5) {
+    yr = yr + 1;
+    mn = mn - 12;
+  }
+  return {yr, mn, dy};
+}
+
 }  // namespace
 
 double FNC(double x) {
@@ -72,25 +93,20 @@ double FNC(double x) {
   return x - Int(x - 1);
 }
 
+double Day_Number_of_Date(double yr, double mn, double dy) { return DayNumber(yr, mn, dy); }
+
 void Date_to_Day_Number() { state.DN = DayNumber(state.YR, state.MN, state.DY); }
 
 void End_Date_to_Day_Number() { state.EDN = DayNumber(state.YR, state.EMN, state.NDY); }
 
 void Day_Number_to_Date() {
-  const double z = Int(state.DN - 39410);
-  const double a = std::floor((z + 32044.75) / 36524.25);
-  double A = z + 1486 + a - std::floor(a / 4);
-  const double q = std::floor((A - 122.1) / 365.25);
-  A = A - std::floor(365.25 * q);
-  state.MN = Int(A / 30.6001);
-  state.DY = A - Int(30.6001 * state.MN);
-  state.YR = q + 2084;
-  state.MN = state.MN - 1;
-  if (state.MN >= 12.5) {
-    state.YR = state.YR + 1;
-    state.MN = state.MN - 12;
-  }
+  const CivilDate c = DateOfDayNumber(state.DN);
+  state.YR = c.yr;
+  state.MN = c.mn;
+  state.DY = c.dy;
 }
+
+double Year_of_Day_Number(double dn) { return DateOfDayNumber(dn).yr; }
 
 void Day_of_Week() {
   static constexpr const char* kNames[7] = {"Monday   ", "Tuesday  ", "Wednesday", "Thursday ",

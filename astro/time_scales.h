@@ -5,12 +5,16 @@
 // x - floor(x), in [0, 1).
 double FNC(double x);
 
+// The day number of a date (Date_to_Day_Number's, state untouched).
+double Day_Number_of_Date(double yr, double mn, double dy);
 // YR, MN, DY -> DN.
 void Date_to_Day_Number();
 // YR, EMN, NDY -> EDN.
 void End_Date_to_Day_Number();
 // DN -> YR, MN, DY.
 void Day_Number_to_Date();
+// The year a day number falls in (Day_Number_to_Date's year, state untouched).
+double Year_of_Day_Number(double dn);
 // DN -> W, the weekday name padded to 9 characters.
 void Day_of_Week();
 // YR -> DE (day number of January 0 of YR), SE (sidereal constant, hours).

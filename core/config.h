@@ -9,6 +9,7 @@
 struct Config {
   int unlock = 357;                      // code that unlocks the protected station entries
   std::string printer = "PRINTER.TXT";   // file the printed reports are appended to
+  double planner_min_el = 0;             // degrees a station needs for the planner's window (0..30)
   std::map<std::string, std::string> values;  // every accepted line, key in lower case
 };
 

@@ -2,18 +2,14 @@
 
 #include <string>
 
+#include "astro/angles.h"
 #include "console/crt.h"
 #include "console/screen.h"
 #include "core/state.h"
 
 void Set_Values() {
   SharedState& s = state;
-  s.TP = 6.283185307;
-  s.PT = 1.570796327;
-  s.RD = 57.29577951;
-  s.DR = 0.01745329252;
-  s.C1 = 0.91746406;
-  s.S1 = 0.397818675;
+  Set_Astro_Constants();
   s.EL0 = 1E-11;
   s.AZ0 = 1E-11;
   s.SourceName = "       Moon";

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/moment.h"
+#include "live/moment_positions.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
@@ -75,7 +75,7 @@ void SourceCalc() {
       }
     }
 
-    Moment_Calculation(moment.utc, state.MEL, state.MAZ);
+    Moment_Positions(moment.utc, state.MEL, state.MAZ);
     MountPosition();
     const double e = FNA(state.MEL);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/moment.h"
+#include "live/moment_positions.h"
 #include "astro/polarisation.h"
 #include "console/colors.h"
 #include "console/crt.h"
@@ -102,7 +102,7 @@ void SpatialCalc() {
     }
     const int16_t cycleSource = state.Source;
     state.Source = 1;
-    Moment_Calculation(moment.utc, state.MEL, state.MAZ);
+    Moment_Positions(moment.utc, state.MEL, state.MAZ);
     state.Source = cycleSource;
     MountPosition();
 

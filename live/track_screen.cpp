@@ -13,7 +13,7 @@
 #include "live/cells.h"
 #include "live/large_digits.h"
 #include "astro/angles.h"
-#include "astro/moment.h"
+#include "live/moment_positions.h"
 #include "astro/polarisation.h"
 #include "live/periods.h"
 
@@ -266,7 +266,7 @@ void BuildTrackScreen(TrackLocals& locals) {
 
 void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc) {
   ++momentCount;
-  Moment_Calculation(utc, state.HMEL, state.HMAZ);
+  Moment_Positions(utc, state.HMEL, state.HMAZ);
   ShowTargetPosition(locals, utc);
 }
 

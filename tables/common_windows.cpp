@@ -5,7 +5,7 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/ephemeris.h"
+#include "astro/ephemeris_model.h"
 #include "astro/moment.h"
 #include "astro/polarisation.h"
 #include "astro/sky.h"
@@ -14,7 +14,7 @@
 #include "console/screen.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
-#include "tables/observer.h"
+#include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -34,17 +34,22 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
 
 bool Common_Window_Step() {
   auto& s = state;
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  ObserveDX();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  if (!(FNA(s.EL) > 0)) return false;
-  ObserveHome();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  if (!(FNA(s.EL) > 0)) return false;
-
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_From_Both_Stations(s.HMEL, s.HMAZ);
+  const Station dx = DX_Station();
+  const MoonView m = Ephemeris().Moon(TableMoment(), Home_Station(), &dx, s.BAND);
+  if (!(FNA(m.dx.geocentricElevation) > 0)) return false;
+  if (!(FNA(m.home.geocentricElevation) > 0)) return false;
+  s.HMEL = m.home.elevation;
+  s.HMAZ = m.home.azimuth;
+  s.MRA = m.place.ra;
+  s.MDC = m.place.dec;
+  s.MGH = m.place.gha;
+  s.DXEL = m.dx.elevation;
+  s.DXAZ = m.dx.azimuth;
+  s.D1 = m.echoDoppler;
+  s.D2 = m.dxDoppler;
+  s.P1 = m.home.parallacticAngle;
+  s.PO = m.polarisationOffset;
+  s.RO = m.distanceRatio;
 
   const double ro4 = s.RO * s.RO * s.RO * s.RO;
   s.DB = std::log(ro4) * -10 / std::log(10.0);
@@ -137,7 +142,6 @@ void Print_Data_2() {
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
   const bool dxNoZone = DXTimeUnknown();
-  s.PO = Polarisation_Display(s.PO);
   WriteCell(2, y, kDoubleBar, s.GMT_TIME, LightGreen);
   WriteCell(7, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
   TableText(9, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
@@ -155,6 +159,13 @@ void Print_Data_2() {
   WriteCell(69, y, kSingleBar, FmtReal(s.DB, 4, 1), LightGreen);
   WriteCell(74, y, kSingleBar, s.SKT, LightRed);
   WriteBar(79, y, kDoubleBar);
+}
+
+// The sky temperature, and the offset folded as both the screen and the
+// printer show it (the folded value is kept in PO).
+void Common_Window_Texts() {
+  Sky_Noise_Routine1();
+  state.PO = Polarisation_Display(state.PO);
 }
 
 void Print_Data_2_Print() {
@@ -191,7 +202,7 @@ const TableSpec kCommonWindows{
     .firstRow = 10,
     .setObserver = nullptr,
     .step = Common_Window_Step,
-    .rowTexts = Sky_Noise_Routine1,
+    .rowTexts = Common_Window_Texts,
     .drawFrame = Format2,
     .screenHeading = ScreenCommonWindow,
     .printHeading = Header2_Print,

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/ephemeris.h"
+#include "astro/ephemeris_model.h"
+#include "astro/moment.h"
 #include "astro/sky.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
-#include "tables/observer.h"
+#include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -32,25 +33,18 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
 
 bool Moon_Step() {
   auto& s = state;
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  if (std::trunc(FNA(s.EL)) <= 0) return false;
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  s.MEL = s.CE;
-  s.MAZ = s.AZ;
-  s.MRA = s.RA;
-  s.MDC = s.DC;
-  s.MGH = s.GH;
-  Sun_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  s.SEL = s.EL;
-  s.SAZ = s.AZ;
-  s.DV = (s.DV + s.DV) * s.BAND / 300000000;
+  const MoonView m = Ephemeris().Moon(TableMoment(), Home_Station(), nullptr, s.BAND);
+  if (std::trunc(FNA(m.home.geocentricElevation)) <= 0) return false;
+  const BodyView sun = Ephemeris().Sun(TableMoment(), Home_Station());
+  s.MEL = m.home.elevation;
+  s.MAZ = m.home.azimuth;
+  s.MRA = m.place.ra;
+  s.MDC = m.place.dec;
+  s.MGH = m.place.gha;
+  s.SEL = sun.home.elevation;
+  s.SAZ = sun.home.azimuth;
+  s.DV = m.echoDoppler;
+  s.RO = m.distanceRatio;
   const double ro4 = s.RO * s.RO * s.RO * s.RO;
   s.DB = std::log(ro4) * -10 / std::log(10.0);
   s.DB = (10 * s.DB + 0.5) / 10;
@@ -175,7 +169,7 @@ void Print_Data_1_Print() {
 
 const TableSpec kMoonTable{
     .firstRow = 7,
-    .setObserver = ObserveHome,
+    .setObserver = nullptr,
     .step = Moon_Step,
     .rowTexts = Sky_Noise_Routine,
     .drawFrame = Format1,

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "astro/angles.h"
-#include "astro/ephemeris.h"
+#include "astro/ephemeris_model.h"
+#include "astro/moment.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
 #include "core/pstring.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
-#include "tables/observer.h"
+#include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
@@ -38,26 +39,19 @@ MoonTexts moon;
 
 bool Sun_Step() {
   auto& s = state;
-  Sun_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  if (!(FNA(s.EL) > 0)) return false;
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  s.SEL = s.EL;
-  s.SAZ = s.AZ;
-  s.SRA = s.RA;
-  s.SDC = s.DC;
-  s.SGH = s.GH;
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  s.MEL = s.CE;
-  s.MAZ = s.AZ;
-  s.MRA = s.RA;
-  s.MDC = s.DC;
-  s.MGH = s.GH;
+  const BodyView sun = Ephemeris().Sun(TableMoment(), Home_Station());
+  if (!(FNA(sun.home.geocentricElevation) > 0)) return false;
+  s.SEL = sun.home.elevation;
+  s.SAZ = sun.home.azimuth;
+  s.SRA = sun.place.ra;
+  s.SDC = sun.place.dec;
+  s.SGH = sun.place.gha;
+  const MoonView m = Ephemeris().Moon(TableMoment(), Home_Station(), nullptr, s.BAND);
+  s.MEL = m.home.elevation;
+  s.MAZ = m.home.azimuth;
+  s.MRA = m.place.ra;
+  s.MDC = m.place.dec;
+  s.MGH = m.place.gha;
   return true;
 }
 
@@ -178,7 +172,7 @@ void Print_Data_3_Print() {
 
 const TableSpec kSunTable{
     .firstRow = 8,
-    .setObserver = ObserveHome,
+    .setObserver = nullptr,
     .step = Sun_Step,
     .rowTexts = Moon_Texts,
     .drawFrame = Format3,

@@ -7,9 +7,7 @@
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
 #include "astro_test_support.h"
-#include "console/crt.h"
-#include "console/headless.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -92,28 +90,6 @@ TEST(ClockConversion, LocalAndUtcWithTheWholeOffset) {
     const ClockReading r = c.toUtc ? Local_to_UTC(c.in, c.gmt, c.t) : UTC_to_Local(c.in, c.gmt, c.t);
     EXPECT_EQ(Show(r), Show(c.out)) << Show(c.in) << " GMT " << c.gmt << " T " << c.t << (c.toUtc ? " to UTC" : " to local");
   }
-}
-
-TEST(ClockConversion, ReadsTheComputerClockAsItKeepsTime) {
-  HeadlessConsole console;
-  console.platform.SetNowUtc(1996, 2, 29, 14, 40, 7);
-  console.platform.localOffsetSeconds = 9 * 3600 + 1800;
-  state.GMT = 9.5;
-  state.T = 0;
-
-  // Clock on home local time.
-  SetClockKeepsLocal(true);
-  state.ComputerTime = 'L';
-  EXPECT_EQ(Show(Read_Computer_Clock()), "1996-03-01 00:10:07");
-  EXPECT_EQ(Show(Clock_UTC()), "1996-02-29 14:40:07");
-  EXPECT_EQ(Show(Clock_Home_Local()), "1996-03-01 00:10:07");
-
-  // Clock on UTC.
-  SetClockKeepsLocal(false);
-  state.ComputerTime = 'U';
-  EXPECT_EQ(Show(Read_Computer_Clock()), "1996-02-29 14:40:07");
-  EXPECT_EQ(Show(Clock_UTC()), "1996-02-29 14:40:07");
-  EXPECT_EQ(Show(Clock_Home_Local()), "1996-03-01 00:10:07");
 }
 
 class MomentCalculation : public ::testing::Test {

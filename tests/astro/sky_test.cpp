@@ -13,11 +13,8 @@
 
 #include "astro/sky_table_source.h"
 #include "astro_test_support.h"
-#include "console/crt.h"
-#include "console/headless.h"
-#include "console/platform.h"
-#include "core/real48.h"
-#include "core/state.h"
+#include "shared/real48.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -227,87 +224,32 @@ TEST(SkyTableSource, RefusesBadSources) {
   }
 }
 
-// Runs Noise_Data in a scratch working directory holding `bytes` as EME1.DAT
-// (or no file when `write` is false).
-class NoiseDataFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // One folder per test and process: ctest may run tests side by side.
-    dir_ = fs::path(SELV_BINARY_DIR) / ("astro_noise_data_" +
-                                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                                        "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  void WriteFile(const std::vector<uint8_t>& bytes) {
-    std::ofstream out("EME1.DAT", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  // The exit code, or -1 when the program went on.
-  int Run(HeadlessConsole& console, int64_t& waitedMicros) {
-    const int64_t start = console.platform.Now();
-    int code = -1;
-    try {
-      Noise_Data();
-    } catch (const ProgramExit& e) {
-      code = e.code;
-    }
-    waitedMicros = console.platform.Now() - start;
-    return code;
-  }
-  fs::path dir_, old_;
-};
-
-TEST_F(NoiseDataFile, LoadsTheShippedTable) {
-  WriteFile(ReadBytes(kShipped));
-  HeadlessConsole console;
-  state.H.fill(-1);
-  int64_t waited = 0;
-  EXPECT_EQ(Run(console, waited), -1);
-  EXPECT_EQ(state.H[50], 49);
-  EXPECT_EQ(state.H1[19], 2846);
-  EXPECT_EQ(state.H2[19], 207);
-  EXPECT_EQ(ScreenRow(1), std::string(80, ' '));
-}
-
-TEST_F(NoiseDataFile, MissingOrDamagedFileEndsWithOneLine) {
+// Read_Sky_Table in a scratch working directory: what it tells of a good, a
+// missing, a short and an empty file.
+TEST(ReadSkyTable, TellsLoadedMissingOrDamaged) {
+  const fs::path dir = fs::path(SELV_BINARY_DIR) / ("astro_read_sky_table_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string file = (dir / "EME1.DAT").string();
+  EXPECT_EQ(Read_Sky_Table(file.c_str()), SkyTableRead::Missing);
+  const auto shipped = ReadBytes(kShipped);
   struct Case {
-    bool write;
     size_t size;
-    const char* message;
+    SkyTableRead read;
   };
-  const Case cases[] = {
-      {false, 0, "File EME1.DAT not found on Disk !!"},
-      {true, 0, "File EME1.DAT is damaged !!"},
-      {true, 899, "File EME1.DAT is damaged !!"},
-      {true, 6 * 149, "File EME1.DAT is damaged !!"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.size);
-    fs::remove("EME1.DAT");
-    if (c.write) {
-      auto bytes = ReadBytes(kShipped);
-      bytes.resize(c.size);
-      WriteFile(bytes);
+  for (const Case& c : {Case{shipped.size(), SkyTableRead::Loaded}, Case{899, SkyTableRead::Damaged},
+                        Case{0, SkyTableRead::Damaged}}) {
+    {
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(shipped.data()), static_cast<std::streamsize>(c.size));
     }
-    HeadlessConsole console;
-    GotoXY(30, 12);
-    ::Write("left over");
-    int64_t waited = 0;
-    EXPECT_EQ(Run(console, waited), 0);
-    const std::string msg = c.message;
-    EXPECT_EQ(ScreenText(1, 1, static_cast<int>(msg.size())), msg);
-    EXPECT_EQ(ScreenRow(12), std::string(80, ' '));
-    EXPECT_EQ(ScreenRow(2), std::string(80, ' '));
-    EXPECT_GE(waited, 3000 * 1000);
-    EXPECT_LT(waited, 3100 * 1000);
+    state.H.fill(-1);
+    EXPECT_EQ(Read_Sky_Table(file.c_str()), c.read) << c.size;
+    if (c.read == SkyTableRead::Loaded) {
+      EXPECT_EQ(state.H[50], 49);
+    }
   }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
-#include "core/real48.h"
-
+#pragma once
+// The 6-byte real of the data files: exponent byte, 39-bit fraction (least
+// significant byte first), sign in bit 7 of the last byte; no infinities.
+#include <array>
 #include <cmath>
+#include <cstdint>
 
-namespace {
+namespace real48_detail {
 
 constexpr int kBias = 129;
 constexpr uint64_t kFractionOne = uint64_t{1} << 39;  // 2^39
 constexpr uint64_t kFractionMax = kFractionOne - 1;
 
-std::array<uint8_t, 6> Pack(int exponent, uint64_t fraction, bool negative) {
+inline std::array<uint8_t, 6> Pack(int exponent, uint64_t fraction, bool negative) {
   std::array<uint8_t, 6> out{};
   out[0] = static_cast<uint8_t>(exponent);
   for (int i = 0; i < 5; ++i) out[1 + i] = static_cast<uint8_t>(fraction >> (8 * i));
@@ -16,9 +19,13 @@ std::array<uint8_t, 6> Pack(int exponent, uint64_t fraction, bool negative) {
   return out;
 }
 
-}  // namespace
+}  // namespace real48_detail
 
-std::array<uint8_t, 6> Real48Encode(double v) {
+// Rounds to the nearest representable value. Values too large for the form
+// (and infinities) become the largest value of their sign; zero, values too
+// small for the form and not-a-number become 0.
+inline std::array<uint8_t, 6> Real48Encode(double v) {
+  using namespace real48_detail;
   if (std::isnan(v) || v == 0.0) return {};
   const bool negative = std::signbit(v);
   if (std::isinf(v)) return Pack(255, kFractionMax, negative);
@@ -38,7 +45,9 @@ std::array<uint8_t, 6> Real48Encode(double v) {
   return Pack(exponent, fraction, negative);
 }
 
-double Real48Decode(const uint8_t* six) {
+// Reads six bytes; an exponent byte of 0 means 0 whatever the other bytes hold.
+inline double Real48Decode(const uint8_t* six) {
+  using namespace real48_detail;
   const int exponent = six[0];
   if (exponent == 0) return 0.0;
   uint64_t fraction = 0;

@@ -1,0 +1,13 @@
+#pragma once
+// The compact theory behind the seam: the procedures of the time scales, the
+// ephemeris and the polarisation offset, run in their fixed order over the
+// astronomy working set, exactly as the screens always ran them.
+#include "astro/ephemeris_model.h"
+
+class ClassicModel final : public EphemerisModel {
+ public:
+  EphemerisKind Kind() const override { return EphemerisKind::Classic; }
+  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override;
+  BodyView Sun(const UtcMoment& utc, const Station& home) override;
+  BodyView Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) override;
+};

@@ -1,0 +1,50 @@
+#include "live/moment_positions.h"
+
+#include "astro/ephemeris_model.h"
+#include "core/state.h"
+
+namespace {
+constexpr int kMoon = 1;
+constexpr int kSun = 2;
+
+void KeepForMount(const SkyPlace& place, const Sighting& home) {
+  state.RA = place.ra;
+  state.DC = home.declination;
+  state.GH = home.gha;
+}
+}  // namespace
+
+void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ) {
+  auto& s = state;
+  const UtcMoment moment = MomentOf(utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second);
+  const Station home = Home_Station();
+  double ra = 0, dc = 0;
+  BodyView body;
+  if (s.Source == kMoon) {
+    const Station dx = DX_Station();
+    const MoonView m = Ephemeris().Moon(moment, home, &dx, s.BAND);
+    homeEL = m.home.elevation;
+    homeAZ = m.home.azimuth;
+    s.MRA = m.place.ra;
+    s.MDC = m.place.dec;
+    s.MGH = m.place.gha;
+    s.DXEL = m.dx.elevation;
+    s.DXAZ = m.dx.azimuth;
+    s.D1 = m.echoDoppler;
+    s.D2 = m.dxDoppler;
+    s.P1 = m.home.parallacticAngle;
+    s.PO = m.polarisationOffset;
+    KeepForMount(m.place, m.home);
+    return;
+  }
+  if (s.Source == kSun) {
+    body = Ephemeris().Sun(moment, home);
+  } else if (Fixed_Source_Position(s.Source, ra, dc)) {
+    body = Ephemeris().Fixed(moment, ra, dc, home);
+  } else {
+    return;
+  }
+  homeEL = body.home.elevation;
+  homeAZ = body.home.azimuth;
+  KeepForMount(body.place, body.home);
+}

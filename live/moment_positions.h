@@ -1,0 +1,12 @@
+#pragma once
+// The live screens' one-moment calculation through the astronomy seam, kept
+// in the shared state for the screens.
+#include "astro/moment.h"
+
+// Position of Source at the UTC moment for the home station into homeEL,
+// homeAZ (radians); RA, DC and GH hold the target as the home station's mount
+// points at it. For the Moon also: MRA, MDC, MGH, DXEL, DXAZ for the DX
+// station, D1 the home echo Doppler and D2 the Doppler between the stations
+// (Hz at BAND), P1 the home parallactic angle and PO the offset of the two
+// stations (radians). Numbers without a source leave everything as it was.
+void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ);

@@ -1,0 +1,74 @@
+// The commented example SELVCORE.CFG that is shipped and copied into new
+// working directories: as shipped it changes nothing, every setting it shows
+// is the program's default, and the manual page describes every one of them.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "core/config.h"
+#include "station/station_config.h"
+#include "tests/core/temp_dir.h"
+
+namespace {
+
+const std::string kExample = std::string(SELV_SOURCE_DIR) + "/data/SELVCORE.CFG";
+const std::string kManual = std::string(SELV_BINARY_DIR) + "/man/selvcore.1";
+
+// "# key = value" lines of the example: the settings it shows.
+const std::regex kShownSetting(R"(^# ([a-z0-9_]+) = (.+)$)");
+
+std::vector<std::pair<std::string, std::string>> ShownSettings(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::istringstream in(text);
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_match(line, m, kShownSetting)) out.emplace_back(m[1], m[2]);
+  }
+  return out;
+}
+
+TEST(ExampleConfig, AsShippedIsAllCommentAndChangesNothing) {
+  TempDir dir;
+  TempDir::Put("SELVCORE.CFG", TempDir::Get(kExample));
+  EXPECT_TRUE(LoadConfig().empty());
+  EXPECT_TRUE(AppConfig().values.empty());
+}
+
+TEST(ExampleConfig, EverySettingShownIsAcceptedAndIsTheDefault) {
+  const std::string example = TempDir::Get(kExample);
+  const auto shown = ShownSettings(example);
+  ASSERT_GE(shown.size(), 10u);
+
+  TempDir dir;
+  std::string uncommented;
+  for (const auto& [key, value] : shown) uncommented += key + " = " + value + "\n";
+  TempDir::Put("SELVCORE.CFG", uncommented);
+  EXPECT_TRUE(LoadConfig().empty());
+  EXPECT_EQ(AppConfig().values.size(), shown.size());
+  EXPECT_EQ(AppConfig().unlock, Config{}.unlock);
+  EXPECT_EQ(AppConfig().printer, Config{}.printer);
+
+  std::vector<std::string> reports;
+  const StationConfig read = LoadStationConfig(reports);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  const StationConfig defaults;
+  EXPECT_FALSE(read.rotator);
+  EXPECT_FALSE(read.rig);
+  EXPECT_EQ(read.rotatorTolerance, defaults.rotatorTolerance);
+  EXPECT_EQ(read.rotatorMinEl, defaults.rotatorMinEl);
+  EXPECT_EQ(read.azRange, defaults.azRange);
+  EXPECT_EQ(read.rotatorOnlyInReceive, defaults.rotatorOnlyInReceive);
+  EXPECT_EQ(read.rigFrequency, defaults.rigFrequency);
+  EXPECT_EQ(read.doppler, defaults.doppler);
+}
+
+TEST(ExampleConfig, TheManualPageDescribesEverySetting) {
+  const std::string manual = TempDir::Get(kManual);
+  ASSERT_FALSE(manual.empty()) << kManual;
+  for (const auto& [key, value] : ShownSettings(TempDir::Get(kExample))) {
+    EXPECT_NE(manual.find("\\fB" + key + "\\fR ="), std::string::npos) << key;
+  }
+}
+
+}  // namespace

@@ -38,6 +38,7 @@ const std::vector<CommandEntry>& Commands() {
       {"chart", RunChart, {"home", "dx", "from", "to", "days", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "format"}},
+      {"follow", RunFollow, {"home", "dx", "at", "target", "band", "freq"}},
       {"init", RunInit, {}, false, 1},
   };
   return kCommands;

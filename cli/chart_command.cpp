@@ -1,6 +1,7 @@
-// chart: the window planner's picture as text, page by page of the
-// planner's days, for the home and the DX station.
-#include <algorithm>
+// chart: the window planner's picture of common EME windows, one row per day,
+// for any number of days; in colour when standard output is a terminal.
+#include <unistd.h>
+
 #include <sstream>
 #include <vector>
 
@@ -9,32 +10,28 @@
 #include "cli/common_options.h"
 #include "cli/output.h"
 #include "cli/working_files.h"
-#include "planner/planner_layout.h"
-#include "planner/planner_picture.h"
-#include "planner/planner_text.h"
+#include "planner/planner_chart.h"
+
+namespace {
+
+double DayNumber(const CivilDate& d) { return Day_Number_of_Date(d.year, d.month, d.day); }
+
+}  // namespace
 
 Outcome RunChart(const Invocation& inv) {
   if (auto f = PrepareCalculation(inv)) return f;
   if (auto f = LoadSkyTable()) return f;
   std::vector<NamedStation> dx;
   if (auto f = ReadDxStations(inv, dx)) return f;
-  if (dx.empty()) return UsageFailure("chart needs --dx STATION");
-  UseAsDX(dx.front());
+  if (dx.empty()) return UsageFailure("chart needs a --dx STATION");
   TableRange range;
   if (auto f = ReadRange(inv, range)) return f;
-  const double first = Day_Number_of_Date(range.from.date.year, range.from.date.month, range.from.date.day);
-  // Without --to or --days, one page of the planner.
-  const int days = inv.Has("to") || inv.Has("days")
-                       ? static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1
-                       : kDaysPerPage;
-  const PlannerSettings settings = CurrentPlannerSettings();
-  Output& out = StandardOutput();
-  for (int done = 0; done < days && !out.Closed(); done += kDaysPerPage) {
-    const int n = std::min(kDaysPerPage, days - done);
-    std::ostringstream page;
-    if (done > 0) page << '\n';
-    WritePlannerText(page, ChartPicture(PlanDays(first + done, n, settings), PageMarks{}, settings), false);
-    out.Write(page.str());
-  }
+  UseAsDX(dx.front());
+  const double first = DayNumber(range.from.date);
+  const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
+  const UtcDateTime now = ClockNow();
+  std::ostringstream text;
+  WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);
+  StandardOutput().Write(text.str());
   return std::nullopt;
 }

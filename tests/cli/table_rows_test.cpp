@@ -19,9 +19,6 @@
 #include "console/printer.h"
 #include "core/state.h"
 #include "tables/tables.h"
-#include "astro/time_scales.h"
-#include "planner/planner_picture.h"
-#include "planner/planner_text.h"
 
 namespace {
 
@@ -214,38 +211,3 @@ TEST_F(CliTables, CsvFiguresAreTheConsoleTablesFiguresAtFullPrecision) {
 
 }  // namespace
 
-namespace {
-
-// The planner's own text of its picture, for the stations as the command line reads them.
-std::string PlannerText(const CliWorkDir& dir, const std::string& dx, int year, int month, int day, int days) {
-  char old[4096];
-  if (!::getcwd(old, sizeof old) || ::chdir(dir.path().c_str()) != 0) return "";
-  HeadlessConsole console;
-  EXPECT_FALSE(LoadSettings());
-  LoadSettingsText();
-  EXPECT_FALSE(LoadSkyTable());
-  NamedStation st;
-  EXPECT_FALSE(ResolveStation(dx, st));
-  UseAsDX(st);
-  const PlannerSettings settings = CurrentPlannerSettings();
-  std::ostringstream out;
-  WritePlannerText(out, ChartPicture(PlanDays(Day_Number_of_Date(year, month, day), days, settings), PageMarks{},
-                                     settings),
-                   false);
-  EXPECT_EQ(::chdir(old), 0);
-  return out.str();
-}
-
-TEST(CliChart, IsThePlannersOwnPicture) {
-  const CliWorkDir dir;
-  const CliResult r = dir.Run({"chart", "--dx", "K1ABC", "--from", "2024-03-20", "--days", "5"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::string own = PlannerText(dir, "K1ABC", 2024, 3, 20, 5);
-  EXPECT_EQ(Lines(own).size(), 9u) << own;  // title, two scales, five days, legend
-  EXPECT_EQ(r.out, own);
-  // A longer range comes page by page: 20 days, then the rest.
-  const CliResult two = dir.Run({"chart", "--dx", "FN42", "--from", "2024-03-01", "--to", "2024-03-25"});
-  EXPECT_EQ(two.out, PlannerText(dir, "FN42", 2024, 3, 1, 20) + "\n" + PlannerText(dir, "FN42", 2024, 3, 21, 5));
-}
-
-}  // namespace

@@ -50,7 +50,7 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"moon", "--dx", "#1"}, "--dx #1: entry 1 of EME2.DAT is a heading"},
       {{"moon", "--dx", "Q9QQQ"}, "--dx Q9QQQ: unknown station"},
       {{"windows"}, "windows needs at least one --dx STATION"},
-      {{"chart"}, "chart needs --dx STATION"},
+      {{"chart"}, "chart needs a --dx STATION"},
       {{"chart", "--dx", "FN42", "--format", "csv"}, "option --format does not apply to chart"},
       {{"distance", "--home", "FN42"}, "distance needs --dx STATION"},
       {{"grid"}, "grid needs one locator"},

@@ -35,6 +35,7 @@ const std::vector<CommandEntry>& Commands() {
       {"moon", RunMoon, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}},
       {"windows", RunWindows, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}, true},
       {"sun", RunSun, {"home", "from", "to", "days", "step", "format"}},
+      {"chart", RunChart, {"home", "dx", "from", "days", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "format"}},
       {"init", RunInit, {}, false, 1},

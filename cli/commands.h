@@ -7,6 +7,7 @@
 Outcome RunNow(const Invocation& inv);
 Outcome RunMoon(const Invocation& inv);
 Outcome RunWindows(const Invocation& inv);
+Outcome RunChart(const Invocation& inv);
 Outcome RunSun(const Invocation& inv);
 Outcome RunGrid(const Invocation& inv);
 Outcome RunDistance(const Invocation& inv);

@@ -15,6 +15,7 @@ Commands:
   moon       Moon Position table rows (the rows the console table prints)
   windows    Common EME Windows table rows (one --dx or more)
   sun        Sun Position table rows
+  chart      the window planner: common windows with --dx, a row a day
   grid       grid square -> position:  selvcore grid FN20xr
              position -> grid square:  selvcore grid --to-grid LAT,LON
   distance   distance and bearing between --home and --dx

@@ -38,8 +38,21 @@ void console_state::PresentIfChanged() {
 
 void Refresh() { PresentIfChanged(); }
 
+void RefreshPaced() {
+  constexpr int64_t kFrameMicros = 1000000 / 60;
+  if (presentedGeneration == generation || !platform) return;
+  const int64_t now = platform->NowMicros();
+  // A clock set back counts as a frame due.
+  if (now >= pacedFrameAt && now - pacedFrameAt < kFrameMicros) return;
+  pacedFrameAt = now;
+  PresentIfChanged();
+}
+
 void ClrScr() {
-  grid.fill(ScreenChars{' ', textAttr});
+  const ScreenChars blank{' ', textAttr};
+  const bool blankAlready = std::all_of(grid.begin(), grid.end(), [&](const ScreenChars& c) { return c == blank; });
+  if (blankAlready && cursorX == 1 && cursorY == 1) return;
+  grid.fill(blank);
   cursorX = cursorY = 1;
   ++generation;
 }
@@ -51,6 +64,7 @@ void SetTextAttr(uint8_t at) { textAttr = at; }
 
 void GotoXY(int x, int y) {
   if (x < 1 || x > ScreenCols || y < 1 || y > ScreenRows) return;
+  if (x == cursorX && y == cursorY) return;
   cursorX = x;
   cursorY = y;
   ++generation;
@@ -62,6 +76,7 @@ namespace {
 void ScrollUp() {
   std::copy(grid.begin() + ScreenCols, grid.end(), grid.begin());
   std::fill(grid.end() - ScreenCols, grid.end(), ScreenChars{' ', textAttr});
+  ++generation;
 }
 
 void NextRow() {
@@ -72,7 +87,9 @@ void NextRow() {
   }
 }
 
+// The screen counts as changed only when a cell or the cursor really does.
 void Put(char c) {
+  const int x = cursorX, y = cursorY;
   switch (static_cast<uint8_t>(c)) {
     case 7:
       Beep();
@@ -86,19 +103,67 @@ void Put(char c) {
     case 13:
       cursorX = 1;
       break;
-    default:
-      grid[(cursorY - 1) * ScreenCols + (cursorX - 1)] = {static_cast<uint8_t>(c), textAttr};
+    default: {
+      ScreenChars& cell = grid[(cursorY - 1) * ScreenCols + (cursorX - 1)];
+      const ScreenChars wanted{static_cast<uint8_t>(c), textAttr};
+      if (!(cell == wanted)) {
+        cell = wanted;
+        ++generation;
+      }
       if (++cursorX > ScreenCols) {
         cursorX = 1;
         NextRow();
       }
+    }
   }
-  ++generation;
+  if (cursorX != x || cursorY != y) ++generation;
+}
+}  // namespace
+
+namespace {
+bool Printable(char c) {
+  const auto u = static_cast<uint8_t>(c);
+  return u != 7 && u != 8 && u != 10 && u != 13;
+}
+
+// Printable characters from the cursor to the end of its row at most,
+// straight into the grid; how many were written.
+size_t PutRun(std::string_view text) {
+  const size_t room = static_cast<size_t>(ScreenCols - cursorX + 1);
+  size_t n = 0;
+  while (n < text.size() && n < room && Printable(text[n])) ++n;
+  if (n == 0) return 0;
+  ScreenChars* cell = grid.data() + (cursorY - 1) * ScreenCols + (cursorX - 1);
+  bool changed = false;
+  for (size_t i = 0; i < n; ++i) {
+    const ScreenChars wanted{static_cast<uint8_t>(text[i]), textAttr};
+    if (cell[i] == wanted) continue;
+    cell[i] = wanted;
+    changed = true;
+  }
+  if (changed) ++generation;
+  if (n == room) {
+    // The last cell of the row: on to the next one, as Put goes.
+    cursorX = ScreenCols;
+    Put(text[n - 1]);
+  } else {
+    cursorX += static_cast<int>(n);
+    ++generation;
+  }
+  return n;
 }
 }  // namespace
 
 void Write(std::string_view text) {
-  for (char c : text) Put(c);
+  while (!text.empty()) {
+    const size_t n = PutRun(text);
+    if (n == 0) {
+      Put(text.front());
+      text.remove_prefix(1);
+    } else {
+      text.remove_prefix(n);
+    }
+  }
 }
 void Write(char c) { Put(c); }
 void WriteLn(std::string_view text) {

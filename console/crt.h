@@ -52,6 +52,10 @@ void SetClockOffsetMicros(int64_t offset);
 
 // Shows any pending change of the grid at once.
 void Refresh();
+// The same, but at most once a screen refresh (about 60 times a second):
+// for output that runs on by itself, which then costs the terminal no more
+// frames than the eye can tell apart.
+void RefreshPaced();
 
 // Ends the program with the exit code (throws ProgramExit).
 [[noreturn]] void EndProgram(int code);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/atomic_file.h"
@@ -48,6 +49,12 @@ std::string Apply(Config& config, const std::string& key, const std::string& val
     if (value.empty()) return "printer needs a file name";
     if (value.front() == '|') return "printer must name a file, not a command";
     config.printer = value;
+  } else if (key == "planner_min_el") {
+    char* end = nullptr;
+    const double degrees = std::strtod(value.c_str(), &end);
+    if (value.empty() || end != value.c_str() + value.size() || !(degrees >= 0 && degrees <= 30))
+      return "planner_min_el must be a number of degrees from 0 to 30";
+    config.planner_min_el = degrees;
   }
   return {};
 }

@@ -13,6 +13,7 @@ struct Config {
   std::string printer = "PRINTER.TXT";   // file the printed reports are appended to
   EphemerisKind ephemeris = EphemerisKind::Classic;  // the astronomy model every position comes from
   double dut1 = 0;                       // UT1 - UTC, seconds (-0.9 to 0.9), for the precise model
+  double planner_min_el = 0;             // degrees a station needs for the planner's window (0..30)
   std::map<std::string, std::string> values;  // every accepted line, key in lower case
 };
 

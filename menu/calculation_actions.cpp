@@ -7,6 +7,7 @@
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
 #include "performance/performance.h"
+#include "planner/planner_screen.h"
 #include "tables/tables.h"
 
 namespace {
@@ -25,6 +26,21 @@ void RunTable(void (*table)()) {
   ResetRequestFlags();
 }
 
+// F9 on the common windows' date entry opens the window planner while that
+// table asks for its dates.
+void PlannerFromDateEntry() {
+  if (state.DXQTH.empty()) {
+    SelectDXFirstNotice();
+    return;
+  }
+  Window_Planner();
+}
+
+struct PlannerOnDateEntry {
+  PlannerOnDateEntry() { SetDateEntryPlanner(PlannerFromDateEntry); }
+  ~PlannerOnDateEntry() { SetDateEntryPlanner(nullptr); }
+};
+
 }  // namespace
 
 void RealTimeTrackAction() { Track(); }
@@ -40,6 +56,7 @@ void CommonWindowsAction() {
     return;
   }
   if (state.InvalidHMTime || state.InvalidDXTime) StationsTimeZoneNotice();
+  const PlannerOnDateEntry planner;
   RunTable(Home_DX_Calc);
 }
 

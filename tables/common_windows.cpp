@@ -142,7 +142,6 @@ void Print_Data_2() {
   const int y = s.COUNT;
   const bool noZone = s.InvalidHMTime;
   const bool dxNoZone = DXTimeUnknown();
-  s.PO = Polarisation_Display(s.PO);
   WriteCell(2, y, kDoubleBar, s.GMT_TIME, LightGreen);
   WriteCell(7, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
   TableText(9, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
@@ -160,6 +159,13 @@ void Print_Data_2() {
   WriteCell(69, y, kSingleBar, FmtReal(s.DB, 4, 1), LightGreen);
   WriteCell(74, y, kSingleBar, s.SKT, LightRed);
   WriteBar(79, y, kDoubleBar);
+}
+
+// The sky temperature, and the offset folded as both the screen and the
+// printer show it (the folded value is kept in PO).
+void Common_Window_Texts() {
+  Sky_Noise_Routine1();
+  state.PO = Polarisation_Display(state.PO);
 }
 
 void Print_Data_2_Print() {
@@ -196,7 +202,7 @@ const TableSpec kCommonWindows{
     .firstRow = 10,
     .setObserver = nullptr,
     .step = Common_Window_Step,
-    .rowTexts = Sky_Noise_Routine1,
+    .rowTexts = Common_Window_Texts,
     .drawFrame = Format2,
     .screenHeading = ScreenCommonWindow,
     .printHeading = Header2_Print,

@@ -1,0 +1,114 @@
+#include "cli/command_line.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/common_options.h"
+#include "cli/no_screen_platform.h"
+#include "cli/output.h"
+#include "cli/usage.h"
+#include "cli/working_files.h"
+#include "console/crt.h"
+
+namespace {
+
+struct CommandEntry {
+  std::string_view name;
+  Outcome (*run)(const Invocation&);
+  std::vector<std::string_view> options;  // the options it takes
+  bool severalDx = false;
+  int maxOperands = 0;
+};
+
+const std::vector<CommandEntry>& Commands() {
+  static const std::vector<CommandEntry> kCommands = {
+      {"now", RunNow, {"home", "dx", "at", "target", "band", "freq", "format"}},
+      {"moon", RunMoon, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}},
+      {"windows", RunWindows, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}, true},
+      {"sun", RunSun, {"home", "from", "to", "days", "step", "format"}},
+      {"chart", RunChart, {"home", "dx", "from", "to", "days", "band", "freq"}},
+      {"grid", RunGrid, {"to-grid", "format"}, false, 1},
+      {"distance", RunDistance, {"home", "dx", "format"}},
+      {"follow", RunFollow, {"home", "dx", "at", "target", "band", "freq"}},
+      {"init", RunInit, {}, false, 1},
+  };
+  return kCommands;
+}
+
+const CommandEntry* FindCommand(std::string_view name) {
+  for (const CommandEntry& c : Commands())
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// Options the command does not take, repeats of single options, operands.
+Outcome CheckOptions(const CommandEntry& c, const Invocation& inv) {
+  const std::string name(c.name);
+  for (const auto& [option, values] : inv.options) {
+    bool known = false;
+    for (std::string_view o : c.options) known = known || o == option;
+    if (!known) return UsageFailure("option --" + option + " does not apply to " + name);
+    if (values.size() > 1 && !(option == "dx" && c.severalDx))
+      return UsageFailure("option --" + option + " given more than once");
+  }
+  if (static_cast<int>(inv.operands.size()) > c.maxOperands)
+    return UsageFailure(name + ": unexpected argument " + inv.operands[static_cast<size_t>(c.maxOperands)]);
+  return std::nullopt;
+}
+
+int Fail(const Failure& f) {
+  std::fprintf(stderr, "selvcore: %s\n", f.message.c_str());
+  return f.status;
+}
+
+}  // namespace
+
+Outcome PrepareCalculation(const Invocation& inv) {
+  if (auto f = LoadSettings()) return f;
+  for (const std::string& report : LoadSettingsText()) std::fprintf(stderr, "selvcore: %s\n", report.c_str());
+  if (auto f = ReadHome(inv)) return f;
+  return ReadBand(inv);
+}
+
+int RunCommandLine(int argc, const char* const* argv, int (*console)()) {
+  Invocation inv;
+  if (auto f = ReadInvocation(argc, argv, inv)) return Fail(*f);
+  if (inv.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (inv.version) {
+    std::printf("selvcore %s\n", SELV_VERSION);
+    return 0;
+  }
+  if (inv.dir && ::chdir(inv.dir->c_str()) != 0)
+    return Fail(UsageFailure("-C " + *inv.dir + ": " + std::strerror(errno)));
+  if (inv.command.empty()) {
+    if (!inv.operands.empty()) return Fail(UsageFailure("unexpected argument " + inv.operands.front()));
+    return console();
+  }
+  const CommandEntry* c = FindCommand(inv.command);
+  if (!c) return Fail(UsageFailure("unknown command " + inv.command + " (selvcore --help lists the commands)"));
+  if (auto f = CheckOptions(*c, inv)) return Fail(*f);
+
+  // A reader that goes away ends the output quietly instead of killing the program.
+  ::signal(SIGPIPE, SIG_IGN);
+  NoScreenPlatform platform;
+  UsePlatform(platform);
+  ResetConsole();
+  const Outcome result = c->run(inv);
+  Output& out = StandardOutput();
+  out.Flush();
+  if (result) return Fail(*result);
+  if (out.Error()) return Fail(FileFailure(std::string("cannot write the output: ") + std::strerror(out.Error())));
+  return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The options several commands share, read from the invocation into the
+// shared state or into plain values. Each failure names the option.
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/failure.h"
+#include "cli/records.h"
+#include "cli/station_arg.h"
+#include "cli/table_stream.h"
+#include "cli/utc_moment.h"
+
+// --format text|csv|json.
+Outcome ReadFormat(const Invocation& inv, Format& out);
+// --home: the home station of the shared state (default: the settings').
+Outcome ReadHome(const Invocation& inv);
+// Every --dx given, resolved.
+Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out);
+// --band and --freq into B and BAND (default: the band setting).
+Outcome ReadBand(const Invocation& inv);
+// --from, --to or --days, --step (default: today, one day, the interval setting).
+Outcome ReadRange(const Invocation& inv, TableRange& out);
+// --at, or the clock now.
+Outcome ReadMoment(const Invocation& inv, UtcDateTime& out);
+// --target moon|sun|N (default: the Moon).
+Outcome ReadTarget(const Invocation& inv, int& source);
+
+// The system clock, UTC.
+UtcDateTime ClockNow();
+// Offset of the home station's local time from UTC, minutes (zone and summer time).
+int HomeOffsetMinutes();
+int DxOffsetMinutes();

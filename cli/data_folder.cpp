@@ -1,0 +1,10 @@
+#include "cli/data_folder.h"
+
+#include <filesystem>
+
+std::string ShippedDataFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) return "";
+  return (exe.parent_path().parent_path() / "share" / "selvorantis").lexically_normal().string();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A STATION of the command line: a Maidenhead locator ("FN20", "FN20xr"),
+// "LAT,LON" or "LAT,LON,HEIGHT_M" in decimal degrees (north and east
+// positive), "#N" for entry N of EME2.DAT, or a call sign or prefix looked
+// up in EMEDUBUS.TXT and then in EME2.DAT.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/failure.h"
+#include "locations/grid.h"
+
+struct NamedStation {
+  std::string label;     // the text as given
+  std::string call;      // call sign text of the table headings
+  std::string location;  // location text of the table headings
+  Dms lat, lon;          // as the headings print them
+  double north = 0, east = 0;       // radians
+  std::optional<double> zoneHours;  // UTC offset, east positive; none: not known
+  std::optional<std::string> grid;  // display form, from a locator or the station list
+  bool fromCallList = false;
+  double heightM = 0;
+};
+
+// Reads the text into a station; EME2.DAT and EMEDUBUS.TXT are read only
+// when the text names an entry or a call sign.
+Outcome ResolveStation(const std::string& text, NamedStation& out);
+
+// The six-character form of a locator of 2, 4 or 6 characters (completed
+// to the centre of its square), or nothing when it is not one.
+std::optional<std::string> FullGrid(std::string_view typed);
+// The six-character grid (capitals) of a position in decimal degrees.
+std::string GridOfPosition(double latDeg, double lonDeg);
+
+// The station becomes the home or the DX station of the shared state, as
+// the console program's station choices leave it.
+void UseAsHome(const NamedStation& st);
+void UseAsDX(const NamedStation& st);

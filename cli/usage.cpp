@@ -1,0 +1,52 @@
+#include "cli/usage.h"
+
+std::string UsageText() {
+  return R"(Usage: selvcore                      the console program
+       selvcore -C DIR                the console program in DIR
+       selvcore [-C DIR] COMMAND [OPTIONS]
+       selvcore --help | -h           this text
+       selvcore --version             program name and version
+
+  -C, --dir DIR   the working directory holding EME0.DAT, EME1.DAT, EME2.DAT,
+                  EMEDUBUS.TXT and SELVCORE.CFG (default: the current directory)
+
+Commands:
+  now        the position of the target now, or at --at TIME
+  moon       Moon Position table rows (the rows the console table prints)
+  windows    Common EME Windows table rows (one --dx or more)
+  sun        Sun Position table rows
+  chart      the window planner: common windows with --dx, a row a day
+  grid       grid square -> position:  selvcore grid FN20xr
+             position -> grid square:  selvcore grid --to-grid LAT,LON
+  distance   distance and bearing between --home and --dx
+  follow     drive the rotator and the radio of SELVCORE.CFG (rotator, rig,
+             doppler, ...) as the track screen does, without a screen, until
+             SIGINT or SIGTERM; one line per command sent and link change;
+             --at starts the program's clock at that moment
+  init [DIR] copy the shipped data files into DIR (default: the current
+             directory), never replacing a file that is there
+
+Options:
+  --home STATION        default: the home station of EME0.DAT
+  --dx STATION          the DX station (windows: several allowed)
+  --from DATE[THH:MM]   first day and start time (default: today, 00:00)
+  --to DATE             last day, or
+  --days N              the number of days (default 1)
+  --step MINUTES        1-1440 (default: the interval setting)
+  --at DATE[THH:MM[:SS]]  the moment of now, the start of follow's clock
+  --target moon|sun|N   N: a number of the source list (default moon)
+  --band MHz            50 144 432 1296 2304 3300 5600 10000 24000
+                        (default: the band setting)
+  --freq MHz            any frequency: the Doppler figures at that frequency
+  --format text|csv|json  default text; csv has a header line, json gives one
+                        object per line
+
+  Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).
+  STATION: a Maidenhead locator (FN20, FN20xr), LAT,LON in decimal degrees
+  north and east positive (optionally LAT,LON,HEIGHT_M), #N for entry N of
+  EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then EME2.DAT.
+
+Exit status: 0 done, 1 a data file missing or damaged, 2 a usage error.
+A working directory without EME0.DAT is made ready with: selvcore init
+)";
+}

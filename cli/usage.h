@@ -1,0 +1,5 @@
+#pragma once
+// The text of --help.
+#include <string>
+
+std::string UsageText();

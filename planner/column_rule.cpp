@@ -1,0 +1,34 @@
+#include "planner/column_rule.h"
+
+#include <algorithm>
+
+PlannerColumn ColumnOf(const DayMinutes& day, int column) {
+  const int first = column * kSliceMinutes;
+  int home = 0, dx = 0, both = 0;
+  double lowest = 90;
+  for (int m = first; m < first + kSliceMinutes; ++m) {
+    const uint8_t up = day.up[static_cast<size_t>(m)];
+    home += (up & kHomeUp) != 0;
+    dx += (up & kDXUp) != 0;
+    if (up == kBothUp) {
+      ++both;
+      lowest = std::min(lowest, day.lowEl[static_cast<size_t>(m)]);
+    }
+  }
+  PlannerColumn c;
+  if (both == kSliceMinutes) {
+    c.state = ColumnState::Window;
+    c.lowestEl = lowest;
+  } else if (home > 0 && home >= dx) {
+    c.state = ColumnState::HomeOnly;
+  } else if (dx > 0) {
+    c.state = ColumnState::DXOnly;
+  }
+  return c;
+}
+
+ElevationBand BandOf(double degrees) {
+  if (degrees < 10) return ElevationBand::Low;
+  if (degrees < 30) return ElevationBand::Middle;
+  return ElevationBand::High;
+}

@@ -1,0 +1,28 @@
+#include "planner/planner_print.h"
+
+#include "core/date_entry.h"
+#include "core/state.h"
+#include "planner/planner_text.h"
+#include "tables/printer_page.h"
+#include "tables/report.h"
+
+namespace {
+// Title and the two scale rows lead the page.
+constexpr int kHeadingLines = 3;
+}  // namespace
+
+void PrintPlannerPage(const PlannerPicture& chart) {
+  auto& s = state;
+  PrintError();
+  if (s.PP == 0) return;
+  SetPageRules({.usesPageLineCount = false, .headingLines = kHeadingLines});
+  s.PrinterPageTop = true;
+  s.PCOUNT = 1;
+  StartPrinterPage();
+  for (const PictureRow& row : chart.rows) {
+    PageBreakBeforeLine();
+    PrinterLine(RowText(row));
+    ++s.PCOUNT;
+  }
+  if (s.PP > 0) FeedToPageEnd();
+}

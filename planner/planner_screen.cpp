@@ -1,0 +1,152 @@
+#include "planner/planner_screen.h"
+
+#include <algorithm>
+
+#include "astro/moment.h"
+#include "astro/time_scales.h"
+#include "console/crt.h"
+#include "console/screen.h"
+#include "core/state.h"
+#include "planner/planner_print.h"
+
+namespace {
+
+// Day numbers of the years the date entry accepts, 1600 to 3000.
+double DayNumberOf(double year, double month, double day) {
+  auto& s = state;
+  s.YR = year;
+  s.MN = month;
+  s.DY = day;
+  Date_to_Day_Number();
+  return s.DN;
+}
+
+double FirstDayAllowed() { return DayNumberOf(1600, 1, 1); }
+double LastPageAllowed() { return DayNumberOf(3000, 12, 31) - (kDaysPerPage - 1); }
+
+// The program's clock as UTC.
+ClockReading ClockNowUtc() {
+  uint16_t year = 0, month = 0, day = 0, dow = 0, hour = 0, minute = 0, second = 0, hundredths = 0;
+  GetDate(year, month, day, dow);
+  GetTime(hour, minute, second, hundredths);
+  return Computer_Reading_to_UTC({year, month, day, hour, minute, second});
+}
+
+void PlanPage(PlannerView& v) {
+  v.firstDn = std::clamp(v.firstDn, FirstDayAllowed(), LastPageAllowed());
+  v.days = PlanDays(v.firstDn, kDaysPerPage, v.settings);
+}
+
+void ReadCursor(PlannerView& v) {
+  v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
+}
+
+// The cursor first shows at the first day's best moment, or its first slice.
+void ShowCursor(PlannerView& v) {
+  auto& m = v.marks;
+  m.cursorOn = true;
+  m.cursorDay = 0;
+  const int best = v.days.front().bestMinute;
+  m.cursorColumn = best < 0 ? 0 : best / kSliceMinutes;
+}
+
+void MoveCursor(PlannerView& v, int days, int columns) {
+  auto& m = v.marks;
+  if (!m.cursorOn) {
+    ShowCursor(v);
+  } else {
+    m.cursorDay = std::clamp(m.cursorDay + days, 0, kDaysPerPage - 1);
+    m.cursorColumn = std::clamp(m.cursorColumn + columns, 0, kPlannerColumns - 1);
+  }
+  ReadCursor(v);
+}
+
+void TurnTo(PlannerView& v, double firstDn) {
+  v.firstDn = firstDn;
+  PlanPage(v);
+  if (v.marks.cursorOn) ReadCursor(v);
+}
+
+}  // namespace
+
+PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const PlannerSettings& settings) {
+  PlannerView v;
+  v.startDn = startDn;
+  v.firstDn = startDn;
+  v.settings = settings;
+  v.marks.nowDn = nowDn;
+  v.marks.nowMinute = nowMinute;
+  PlanPage(v);
+  return v;
+}
+
+void DrawPlanner(const PlannerView& v) {
+  const PlannerPicture p = ScreenPicture(v.days, v.marks, v.settings, v.cursorFigures);
+  for (size_t y = 0; y < p.rows.size() && y < ScreenRows; ++y)
+    ShowScreen(p.rows[y].data(), static_cast<int>(y) * ScreenCols, ScreenCols);
+}
+
+PlannerStep PlannerKey(PlannerView& v, KeyType key) {
+  switch (key) {
+    case EscapeKey:
+      return PlannerStep::Leave;
+    case LeftArrow:
+      MoveCursor(v, 0, -1);
+      break;
+    case RightArrow:
+      MoveCursor(v, 0, 1);
+      break;
+    case UpArrow:
+      MoveCursor(v, -1, 0);
+      break;
+    case DownArrow:
+      MoveCursor(v, 1, 0);
+      break;
+    case PgDn:
+      TurnTo(v, v.firstDn + kDaysPerPage);
+      break;
+    case PgUp:
+      TurnTo(v, v.firstDn - kDaysPerPage);
+      break;
+    case HomeKey:
+      v.marks.cursorOn = false;
+      TurnTo(v, v.startDn);
+      break;
+    case F10:
+      if (state.PP > 0) PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
+      break;
+    default:
+      break;
+  }
+  return PlannerStep::Stay;
+}
+
+namespace {
+
+// The date entry's values, as they are shown, put back however the planner is left.
+class KeepDateEntry {
+ public:
+  KeepDateEntry() : entered_(state) {}
+  ~KeepDateEntry() { static_cast<DateState&>(state) = entered_; }
+  KeepDateEntry(const KeepDateEntry&) = delete;
+  KeepDateEntry& operator=(const KeepDateEntry&) = delete;
+  const DateState& Entered() const { return entered_; }
+
+ private:
+  const DateState entered_;
+};
+
+}  // namespace
+
+void Window_Planner() {
+  const KeepDateEntry keep;
+  const DateState& entered = keep.Entered();
+  const ClockReading now = ClockNowUtc();
+  const double nowDn = DayNumberOf(now.year, now.month, now.day);
+  const double startDn = DayNumberOf(entered.TTYR, entered.MN, entered.DDY);
+  CursorOff();
+  PlannerView v = OpenPlannerView(startDn, nowDn, now.hour * 60 + now.minute, CurrentPlannerSettings());
+  do {
+    DrawPlanner(v);
+  } while (PlannerKey(v, NextKey()) == PlannerStep::Stay);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The window planner's screen: 20 days at a time, a cursor that reads out the
+// table's figures, paging, printing.
+#include <vector>
+
+#include "console/keyboard.h"
+#include "planner/planner_picture.h"
+
+// Everything the screen shows and its keys act on.
+struct PlannerView {
+  double startDn = 0;  // the day the planner was opened for
+  double firstDn = 0;  // the first day on the page
+  PlannerSettings settings;
+  PageMarks marks;
+  std::vector<PlannerDay> days;  // the page's days
+  MinuteFigures cursorFigures;   // the table's figures under the cursor
+};
+
+enum class PlannerStep : uint8_t { Stay, Leave };
+
+// The view for a start day and the current moment, with its first page planned.
+PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const PlannerSettings& settings);
+// Draws the whole screen from the view.
+void DrawPlanner(const PlannerView& view);
+// Acts on one key: moves the cursor, turns the page, prints; Leave on Escape.
+PlannerStep PlannerKey(PlannerView& view, KeyType key);
+
+// Opened with F9 from the Common EME Windows date entry: the planner for the
+// start day shown there and the DX station in force, until Escape. The
+// date entry's values are as they were on return.
+void Window_Planner();

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The command line's CSV and JSON read back by real readers (Python's csv
+and json modules), the same bytes under a comma-decimal locale, no file of
+the working directory changed, and a closed pipe ending the output quietly
+while a long range is still being computed.
+
+    formats_test.py <path of selvcore>
+"""
+import csv
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SELVCORE = sys.argv[1]
+ISO_UTC = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
+ISO_LOCAL = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
+NAME = re.compile(r"^[a-z][a-z_]*$")
+UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db")
+TEXT_COLUMNS = {"utc", "local_time", "dx_local_time", "dx", "target", "sky_note", "grid", "home_grid", "dx_grid",
+                "lat_dms", "lon_dms"}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def run(work, args, env=None, check_ok=True):
+    e = dict(os.environ)
+    e.update(env or {})
+    p = subprocess.run([SELVCORE, "-C", work] + args, capture_output=True, env=e)
+    if check_ok:
+        check(p.returncode == 0, f"{args}: status {p.returncode}, {p.stderr!r}")
+        check(p.stderr == b"", f"{args}: stderr {p.stderr!r}")
+    return p
+
+
+# Every command, each in both machine formats.
+COMMANDS = [
+    ["now", "--at", "2024-03-20T20:00:00Z", "--dx", "FN42"],
+    ["now", "--at", "2024-03-20T20:00", "--target", "sun"],
+    ["now", "--at", "2024-03-20T20:00", "--target", "17", "--dx", "K1ABC"],
+    ["moon", "--from", "2024-03-20", "--days", "2", "--step", "20", "--dx", "#30"],
+    ["windows", "--from", "2024-03-20", "--days", "2", "--step", "20", "--dx", "FN42", "--dx", "K1ABC",
+     "--freq", "10368.1"],
+    ["sun", "--from", "2024-03-20T06:00", "--days", "1", "--step", "30"],
+    ["grid", "FN20xr"],
+    ["grid", "--to-grid", "-33.9,18.4"],
+    ["distance", "--home", "IO91wm", "--dx", "FN20xr"],
+]
+
+
+def check_csv(args, data):
+    check(data.endswith(b"\r\n"), f"{args}: CSV lines end in CRLF")
+    rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+    header, body = rows[0], rows[1:]
+    check(len(body) >= 1, f"{args}: CSV has rows")
+    for name in header:
+        check(NAME.match(name) is not None, f"{args}: column name {name!r} is lower case")
+        check(name in TEXT_COLUMNS or name.endswith(UNITS), f"{args}: column {name!r} names its unit")
+    for row in body:
+        check(len(row) == len(header), f"{args}: row of {len(row)} fields under {len(header)} names")
+        for name, value in zip(header, row):
+            if value == "":
+                continue
+            if name == "utc":
+                check(ISO_UTC.match(value) is not None, f"{args}: utc {value!r}")
+            elif name.endswith("local_time"):
+                check(ISO_LOCAL.match(value) is not None, f"{args}: {name} {value!r}")
+            elif name not in TEXT_COLUMNS:
+                check("," not in value and re.match(r"^-?\d+(\.\d+)?$", value) is not None,
+                      f"{args}: {name} = {value!r} is a plain number")
+                decimals = len(value.split(".")[1]) if "." in value else 0
+                least = {"_deg": 4, "_mps": 3, "_hz": 1}
+                for unit, n in least.items():
+                    if name.endswith(unit):
+                        check(decimals >= n, f"{args}: {name} = {value} has {decimals} decimals")
+    return header, body
+
+
+def check_json(args, data, header, body):
+    lines = data.decode("utf-8").splitlines()
+    check(len(lines) == len(body), f"{args}: {len(lines)} JSON lines for {len(body)} CSV rows")
+    for line, row in zip(lines, body):
+        obj = json.loads(line)
+        check(list(obj.keys()) == header, f"{args}: JSON names {list(obj.keys())} differ from {header}")
+        for name, value in zip(header, row):
+            j = obj.get(name)
+            if value == "":
+                check(j is None, f"{args}: {name} empty in CSV, {j!r} in JSON")
+            elif isinstance(j, str):
+                check(j == value, f"{args}: {name} {j!r} against {value!r}")
+            else:
+                check(isinstance(j, (int, float)) and float(value) == j, f"{args}: {name} {j!r} against {value!r}")
+
+
+def comma_locale(tmp):
+    """A locale whose decimal mark is a comma: (environment, note)."""
+    candidates = [("de_DE.UTF-8", {})]
+    target = os.path.join(tmp, "locales")
+    os.makedirs(target)
+    made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(target, "de_DE.UTF-8")],
+                          capture_output=True)
+    if made.returncode in (0, 1) and os.path.isdir(os.path.join(target, "de_DE.UTF-8")):
+        candidates.append(("de_DE.UTF-8", {"LOCPATH": target}))
+    for name, extra in candidates:
+        env = dict(os.environ, LC_ALL=name, **extra)
+        shown = subprocess.run(["/usr/bin/printf", "%.1f", "1.5"], capture_output=True, env=env)
+        if shown.stdout == b"1,5":
+            return dict(extra, LC_ALL=name)
+    return None
+
+
+def main():
+    tmp = tempfile.mkdtemp(prefix="selv-cli-formats-")
+    try:
+        work = os.path.join(tmp, "work")
+        p = subprocess.run([SELVCORE, "init", work], capture_output=True)
+        check(p.returncode == 0, f"init: {p.stderr!r}")
+        before = {n: open(os.path.join(work, n), "rb").read() for n in os.listdir(work)}
+
+        outputs = {}
+        for args in COMMANDS:
+            data = run(work, args + ["--format", "csv"]).stdout
+            header, body = check_csv(args, data)
+            check_json(args, run(work, args + ["--format", "json"]).stdout, header, body)
+            outputs[tuple(args)] = (data, run(work, args).stdout)
+            if args[0] == "windows":
+                check({r[0] for r in body} == {"FN42", "K1ABC"}, f"{args}: a block for each DX station")
+
+        env = comma_locale(tmp)
+        if env is None:
+            print("locale check skipped: no comma-decimal locale (de_DE.UTF-8) can be had here")
+        else:
+            for args, (csv_bytes, text_bytes) in outputs.items():
+                check(run(work, list(args) + ["--format", "csv"], env).stdout == csv_bytes,
+                      f"{args}: CSV differs under {env}")
+                check(run(work, list(args), env).stdout == text_bytes, f"{args}: text differs under {env}")
+            print(f"locale check done under {env}")
+
+        # A long range streams: rows arrive while the rest is still being
+        # computed, and closing the pipe ends the run quietly.
+        proc = subprocess.Popen([SELVCORE, "-C", work, "windows", "--dx", "FN42", "--from", "2024-01-01",
+                                 "--days", "36000", "--step", "1", "--format", "csv"],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        first = proc.stdout.readline()
+        check(first.startswith(b"dx,utc,"), f"streamed header {first!r}")
+        check(proc.poll() is None, "the first rows came only after the whole range was computed")
+        proc.stdout.close()
+        err = proc.stderr.read()
+        status = proc.wait(timeout=60)
+        check(status == 0 and err == b"", f"closed pipe: status {status}, stderr {err!r}")
+
+        after = {n: open(os.path.join(work, n), "rb").read() for n in os.listdir(work)}
+        check(after == before, f"the working directory changed: {sorted(set(after) ^ set(before))} or contents")
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

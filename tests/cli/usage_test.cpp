@@ -1,0 +1,143 @@
+// Usage: --help and --version, every kind of bad argument with its one-line
+// message and status 2, and missing or damaged data files with status 1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string message;  // part of the one error line
+};
+
+TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
+  const CliWorkDir dir;
+  ASSERT_EQ(dir.init.status, 0) << dir.init.err;
+  const BadCase cases[] = {
+      {{"fly"}, "unknown command fly"},
+      {{"moon", "--colour", "red"}, "unknown option --colour"},
+      {{"moon", "-x"}, "unknown option -x"},
+      {{"sun", "--dx", "FN42"}, "option --dx does not apply to sun"},
+      {{"moon", "--home", "FN42", "--home", "JO01"}, "option --home given more than once"},
+      {{"moon", "--from"}, "option --from needs a value"},
+      {{"moon", "--from", "2023-02-29"}, "--from 2023-02-29"},
+      {{"moon", "--from", "2024-13-01"}, "--from 2024-13-01"},
+      {{"moon", "--from", "2024-03-20T24:00"}, "--from 2024-03-20T24:00"},
+      {{"moon", "--from", "20.3.2024"}, "--from 20.3.2024"},
+      {{"moon", "--from", "1599-12-31"}, "--from 1599-12-31"},
+      {{"now", "--at", "2024-04-31T10:00"}, "--at 2024-04-31T10:00"},
+      {{"now", "--at", "2024-04-30T10:00:60"}, "--at 2024-04-30T10:00:60"},
+      {{"moon", "--from", "2024-03-20", "--to", "2024-03-19"}, "--to 2024-03-19: lies before --from"},
+      {{"moon", "--to", "2024-03-21", "--days", "2"}, "--to and --days cannot be given together"},
+      {{"moon", "--days", "0"}, "--days 0"},
+      {{"moon", "--step", "0"}, "--step 0: must be whole minutes, 1 to 1440"},
+      {{"moon", "--step", "1441"}, "--step 1441: must be whole minutes, 1 to 1440"},
+      {{"moon", "--step", "2.5"}, "--step 2.5"},
+      {{"moon", "--band", "145"}, "--band 145"},
+      {{"moon", "--freq", "-10"}, "--freq -10"},
+      {{"moon", "--format", "xml"}, "--format xml: must be text, csv or json"},
+      {{"now", "--target", "10"}, "--target 10"},
+      {{"now", "--target", "venus"}, "--target venus"},
+      {{"moon", "--home", "ZZ99"}, "--home ZZ99: not a Maidenhead locator"},
+      {{"moon", "--home", "FN20zz"}, "--home FN20zz: not a Maidenhead locator"},
+      {{"moon", "--dx", "95,10"}, "--dx 95,10: latitude must lie within -90..90"},
+      {{"moon", "--dx", "52,abc"}, "--dx 52,abc: not a position"},
+      {{"moon", "--dx", "#0"}, "--dx #0: EME2.DAT has entries #1 to #"},
+      {{"moon", "--dx", "#1"}, "--dx #1: entry 1 of EME2.DAT is a heading"},
+      {{"moon", "--dx", "Q9QQQ"}, "--dx Q9QQQ: unknown station"},
+      {{"windows"}, "windows needs at least one --dx STATION"},
+      {{"chart"}, "chart needs a --dx STATION"},
+      {{"chart", "--dx", "FN42", "--format", "csv"}, "option --format does not apply to chart"},
+      {{"distance", "--home", "FN42"}, "distance needs --dx STATION"},
+      {{"grid"}, "grid needs one locator"},
+      {{"grid", "SS"}, "SS: not a Maidenhead locator"},
+      {{"grid", "--to-grid", "FN42"}, "--to-grid FN42: not a position"},
+      {{"grid", "FN42", "JO01"}, "grid: unexpected argument JO01"},
+      {{"init", "a", "b"}, "init: unexpected argument b"},
+      {{"-C", "/nonexistent/folder", "moon"}, "-C /nonexistent/folder: No such file or directory"},
+      {{"--home", "FN42", "moon"}, "option --home comes after a command"},
+  };
+  for (const BadCase& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    const CliResult r = dir.Run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("selvcore: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(CliUsage, HelpListsEveryCommandAndOption) {
+  for (const char* flag : {"--help", "-h"}) {
+    const CliResult r = RunCli({flag});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
+                             "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
+                             "--to-grid", "-C, --dir", "--version", "Exit status"}) {
+      EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+  }
+}
+
+TEST(CliUsage, VersionIsOneLineWithNameAndVersion) {
+  const CliResult r = RunCli({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("selvcore ") + SELV_VERSION + "\n");
+}
+
+// Each file a command needs, missing or damaged: status 1 and one line naming it.
+TEST(CliUsage, MissingOrDamagedDataFilesGiveStatusOne) {
+  struct FileCase {
+    std::string file;
+    std::string bytes;  // empty: the file is removed
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const FileCase cases[] = {
+      {"EME0.DAT", "", {"moon"}, "EME0.DAT not found in "},
+      {"EME0.DAT", std::string(154, 'x'), {"now"}, "EME0.DAT in "},
+      {"EME1.DAT", "", {"moon"}, "EME1.DAT not found in "},
+      {"EME1.DAT", std::string(899, '\0'), {"windows", "--dx", "FN42"}, "EME1.DAT in "},
+      {"EME2.DAT", "", {"now", "--dx", "#5"}, "EME2.DAT not found in "},
+      {"EME2.DAT", std::string(45, '\0'), {"now", "--dx", "G4XXX"}, "EME2.DAT in "},
+  };
+  for (const FileCase& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.message);
+    const CliWorkDir dir;
+    if (c.bytes.empty()) {
+      std::filesystem::remove(dir.File(c.file));
+    } else {
+      dir.Put(c.file, c.bytes);
+    }
+    const CliResult r = dir.Run(c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    if (c.bytes.empty()) {
+      EXPECT_NE(r.err.find("run 'selvcore init'"), std::string::npos) << r.err;
+    }
+  }
+}
+
+// The files a command does not need may be missing.
+TEST(CliUsage, CommandsReadOnlyTheFilesTheyNeed) {
+  const CliWorkDir dir;
+  for (const char* f : {"EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT"}) std::filesystem::remove(dir.File(f));
+  EXPECT_EQ(dir.Run({"sun", "--from", "2024-03-20", "--step", "60"}).status, 0);
+  EXPECT_EQ(dir.Run({"now", "--target", "sun", "--at", "2024-03-20T12:00"}).status, 0);
+  EXPECT_EQ(dir.Run({"distance", "--dx", "FN42"}).status, 0);
+  std::filesystem::remove(dir.File("EME0.DAT"));
+  EXPECT_EQ(dir.Run({"grid", "FN42"}).status, 0);
+  EXPECT_EQ(dir.Run({"distance", "--home", "IO91", "--dx", "FN42"}).status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The planner's days against the Common EME Windows table and against the
+// independent reference model: every minute the same verdict, a window
+// exactly as long as the table's rows, the day's figures as the table prints
+// them, the stations' own elevation limit, the sun-noise mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/time_scales.h"
+#include "console/format.h"
+#include "core/state.h"
+#include "planner/conditions.h"
+#include "planner/minute_sweep.h"
+#include "planner/planner_day.h"
+#include "planner/sun_mark.h"
+#include "tables/run_loop.h"
+#include "tables/table_specs.h"
+#include "tests/planner/planner_fixture.h"
+
+namespace {
+
+class PlannerDayTest : public PlannerTest {
+ protected:
+  double Dn(int y, int m, int d) { return ref::DayNumber(y, m, d); }
+  PlannerSettings Settings(double minEl = 0) { return {.minElDeg = minEl, .sunLimitDeg = kSunBeamWidths * 10}; }
+};
+
+TEST_F(PlannerDayTest, EveryMinuteHasTheTablesVerdictAndTheReferenceModelsStations) {
+  struct Case {
+    const char* what;
+    double homeLat, homeLon, dxLat, dxLon;  // degrees
+    int day;                                // of December 2001
+    double minEl;
+  };
+  const Case cases[] = {
+      {"Cambridge - Boston", 52.208, 0.121, 42.35, -71.067, 3, 0},
+      {"Cambridge - Boston", 52.208, 0.121, 42.35, -71.067, 7, 0},
+      {"Tromso, the Moon circumpolar - Sydney", 69.65, 18.96, -33.87, 151.21, 2, 0},
+      {"Sydney - Tromso, 5 degrees", -33.87, 151.21, 69.65, 18.96, 2, 5},
+      {"Quito - Cape Town, 12.5 degrees", -0.18, -78.47, -33.92, 18.42, 20, 12.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(c.day));
+    auto& s = state;
+    s.N1 = c.homeLat * kDR, s.E1 = c.homeLon * kDR;
+    s.N2 = c.dxLat * kDR, s.E2 = c.dxLon * kDR;
+    setup.home = {s.N1, s.E1, 0, 0};
+    setup.dx = {s.N2, s.E2, 0, 0};
+    const double dn = Dn(2001, 12, c.day);
+    DayMinutes minutes;
+    SweepDay(dn, c.minEl, minutes);
+    int kinds[4] = {};
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      const double gm = MinuteHours(m);
+      const uint8_t up = minutes.up[static_cast<size_t>(m)];
+      ++kinds[up];
+      if (c.minEl == 0) {
+        // The table's own step for the minute.
+        BeginDay(dn);
+        state.GM = gm;
+        ASSERT_EQ(up == kBothUp, CommonWindowsTable().step()) << m;
+      }
+      // Each station by the reference model: geocentric elevation above 0,
+      // and where a limit is set, the elevation shown at least that.
+      const auto home = ref::MoonAt(setup.home, dn, gm, 2001), dx = ref::MoonAt(setup.dx, dn, gm, 2001);
+      auto counts = [&](const ref::MoonView& v) { return v.geoElDeg > 0 && (c.minEl <= 0 || v.elDeg >= c.minEl); };
+      ASSERT_EQ((up & kHomeUp) != 0, counts(home)) << m;
+      ASSERT_EQ((up & kDXUp) != 0, counts(dx)) << m;
+      if (up == kBothUp) {
+        ASSERT_NEAR(minutes.lowEl[static_cast<size_t>(m)], std::min(home.elDeg, dx.elDeg), 1e-9) << m;
+      }
+    }
+    EXPECT_GT(kinds[kHomeUp] + kinds[kDXUp], 0) << "near misses";
+    EXPECT_GT(kinds[kBothUp], 0) << "a window";
+  }
+}
+
+TEST_F(PlannerDayTest, WindowLengthIsTheTablesRowCountAndColumnsHoldOnlyRows) {
+  for (int day = 1; day <= 31; day += 5) {
+    SCOPED_TRACE(day);
+    const PlannerDay p = PlanDay(Dn(2001, 12, day), Settings());
+    Range(2001, 12, day, 12, day, 1E-13, 1);
+    EXPECT_EQ(p.windowMinutes, SweepTable(CommonWindowsTable()));
+    const auto rows = TableRows(2001, 12, day);
+    EXPECT_EQ(p.windowMinutes, static_cast<int>(rows.size()));
+    int windowColumns = 0;
+    for (int c = 0; c < kPlannerColumns; ++c) {
+      int inRows = 0;
+      for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m)
+        inRows += rows.count(FmtZero(m / 60, 2) + FmtZero(m % 60, 2));
+      const bool window = p.columns[static_cast<size_t>(c)].state == ColumnState::Window;
+      EXPECT_EQ(window, inRows == kSliceMinutes) << c;
+      windowColumns += window;
+    }
+    EXPECT_GT(windowColumns, 0);
+  }
+}
+
+TEST_F(PlannerDayTest, DayFiguresAreTheTablesAtTheBestMoment) {
+  const PlannerDay p = PlanDay(Dn(2001, 12, 5), Settings());
+  ASSERT_GE(p.bestMinute, 0);
+  const auto rows = TableRows(2001, 12, 5);
+  ASSERT_TRUE(rows.count(p.best.utc)) << p.best.utc;
+  const std::string& row = rows.at(p.best.utc);
+  EXPECT_EQ(FmtReal(FNA(p.best.declination), 5, 1), row.substr(22, 5)) << row;
+  EXPECT_EQ(FmtReal(p.best.pathLoss, 4, 1), row.substr(67, 4)) << row;
+  EXPECT_EQ(p.best.sky, row.substr(72, 4)) << row;
+  // The highest common elevation: the largest of the lower printed elevation.
+  double highest = -90;
+  for (const auto& [utc, r] : rows) highest = std::max(highest, std::min(std::stod(r.substr(17, 4)), std::stod(r.substr(52, 4))));
+  EXPECT_NEAR(p.highestEl, highest, 0.05 + 1e-9);
+  const double bestLow = std::min(std::stod(row.substr(17, 4)), std::stod(row.substr(52, 4)));
+  EXPECT_NEAR(bestLow, highest, 0.1 + 1e-9);
+  // Degradation by hand: 40 log10(RO / 0.9451) plus the noise rise over the
+  // coldest sky (210 K here) with 35.39 K for a 0.5 dB noise figure.
+  const double tr = 290 * (std::pow(10, 0.05) - 1);
+  const double expected = 40 * std::log10(p.best.ro / 0.9451000) + 10 * std::log10((p.best.skyK + tr) / (210 + tr));
+  EXPECT_NEAR(p.degradationDb, expected, 1e-4);
+}
+
+TEST_F(PlannerDayTest, DegradationAgainstHandFigures) {
+  EXPECT_NEAR(PerigeeDistance(), 0.945100, 1e-6);
+  EXPECT_DOUBLE_EQ(ColdestSky(), 210);  // 144 MHz column: 200 + 10 j
+  state.B = 1;
+  EXPECT_DOUBLE_EQ(ColdestSky(), 210 * 7.4);
+  state.B = 4;
+  EXPECT_DOUBLE_EQ(ColdestSky(), 21);
+  state.B = 2;
+  // Perigee behind the coldest sky: nothing lost.
+  EXPECT_NEAR(DegradationDb(PerigeeDistance(), 210), 0, 1e-12);
+  // 1.02 mean distances: 40 log10(1.02 / 0.9451) = 1.3249 dB; 410 K sky with a
+  // 35.385 K receiver over 210 K: 10 log10(445.385 / 245.385) = 2.5889 dB.
+  EXPECT_NEAR(DegradationDb(1.02, 410), 1.3249 + 2.5889, 2e-4);
+  // Colder than the coldest break point (extrapolation) counts as the best.
+  EXPECT_NEAR(DegradationDb(PerigeeDistance(), 150), 0, 1e-12);
+}
+
+TEST_F(PlannerDayTest, ADayTheMoonNeverRisesAtTheDXStation) {
+  // Longyearbyen, 78.2 N, on the day of the December 2001 new moon: the
+  // Moon stays near -23 degrees declination, below the horizon all day.
+  auto& s = state;
+  s.N2 = Radians(78, 13, 0, 'N');
+  s.E2 = Radians(15, 38, 0, 'E');
+  setup.dx = {s.N2, s.E2, 1, 0};
+  const double dn = Dn(2001, 12, 14);
+  for (int m = 0; m < kMinutesPerDay; m += 10)
+    ASSERT_LE(ref::MoonAt(setup.dx, dn, MinuteHours(m), 2001).geoElDeg, 0) << m;
+  const PlannerDay p = PlanDay(dn, Settings());
+  EXPECT_EQ(p.windowMinutes, 0);
+  EXPECT_EQ(p.bestMinute, -1);
+  int homeOnly = 0;
+  for (const PlannerColumn& c : p.columns) {
+    EXPECT_TRUE(c.state == ColumnState::Down || c.state == ColumnState::HomeOnly);
+    homeOnly += c.state == ColumnState::HomeOnly;
+  }
+  EXPECT_GT(homeOnly, 5) << "the Moon is up at Cambridge for hours";
+}
+
+TEST_F(PlannerDayTest, TheStationsOwnElevationLimitShortensTheWindow) {
+  const double dn = Dn(2001, 12, 5);
+  DayMinutes open, limited;
+  SweepDay(dn, 0, open);
+  SweepDay(dn, 10, limited);
+  int before = 0, after = 0;
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    const double gm = MinuteHours(m);
+    const auto i = static_cast<size_t>(m);
+    const bool home = ref::MoonAt(setup.home, dn, gm, 2001).geoElDeg > 0 && ref::MoonAt(setup.home, dn, gm, 2001).elDeg >= 10;
+    const bool dx = ref::MoonAt(setup.dx, dn, gm, 2001).geoElDeg > 0 && ref::MoonAt(setup.dx, dn, gm, 2001).elDeg >= 10;
+    ASSERT_EQ((limited.up[i] & kHomeUp) != 0, home) << m;
+    ASSERT_EQ((limited.up[i] & kDXUp) != 0, dx) << m;
+    if (limited.up[i] == kBothUp) {
+      ASSERT_EQ(open.up[i], kBothUp) << m;
+    }
+    before += open.up[i] == kBothUp;
+    after += limited.up[i] == kBothUp;
+  }
+  EXPECT_GT(after, 0);
+  EXPECT_LT(after, before - 60) << "10 degrees at both ends take over an hour off";
+  EXPECT_EQ(PlanDay(dn, Settings(10)).windowMinutes, after);
+}
+
+TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths) {
+  // Around the new moon of 14 December 2001 (an annular eclipse at 20:52 UTC
+  // the almanac gives).
+  const double eclipseDay = Dn(2001, 12, 14);
+  int closestMinute = 0;
+  double closest = 180;
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    const double sep = SunMoonSeparation(eclipseDay, m);
+    if (sep < closest) closest = sep, closestMinute = m;
+  }
+  EXPECT_LT(closest, 1.0);
+  EXPECT_NEAR(closestMinute, 20 * 60 + 52, 30);
+
+  int marked = 0, unmarked = 0;
+  for (const double bw : {10.0, 3.0}) {
+    const PlannerSettings settings{.minElDeg = 0, .sunLimitDeg = kSunBeamWidths * bw};
+    for (double dn = eclipseDay - 3; dn <= eclipseDay + 3; ++dn) {
+      const PlannerDay p = PlanDay(dn, settings);
+      for (int c = 0; c < kPlannerColumns; ++c) {
+        const PlannerColumn& col = p.columns[static_cast<size_t>(c)];
+        if (col.state != ColumnState::Window) {
+          EXPECT_FALSE(col.sun);
+          continue;
+        }
+        bool near = false;
+        for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m) near |= SunMoonSeparation(dn, m) <= settings.sunLimitDeg;
+        EXPECT_EQ(col.sun, near) << dn << " " << c;
+        (near ? marked : unmarked) += 1;
+      }
+    }
+  }
+  EXPECT_GT(marked, 0);
+  EXPECT_GT(unmarked, 0);
+}
+
+}  // namespace

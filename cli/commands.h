@@ -9,6 +9,7 @@ Outcome RunMoon(const Invocation& inv);
 Outcome RunWindows(const Invocation& inv);
 Outcome RunChart(const Invocation& inv);
 Outcome RunSun(const Invocation& inv);
+Outcome RunChart(const Invocation& inv);
 Outcome RunGrid(const Invocation& inv);
 Outcome RunDistance(const Invocation& inv);
 Outcome RunFollow(const Invocation& inv);

@@ -32,7 +32,15 @@ mode_t TargetMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
+SaveStepHook saveStepHook = nullptr;
+
+void Reached(SaveStep step) {
+  if (saveStepHook) saveStepHook(step);
+}
+
 }  // namespace
+
+void SetSaveStepHook(SaveStepHook hook) { saveStepHook = hook; }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   if (path.empty()) return false;
@@ -42,14 +50,22 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return false;
   const std::string tmp(tmpl.data());
+  Reached(SaveStep::TempCreated);
 
-  bool ok = ::fchmod(fd, TargetMode(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const size_t half = bytes.size() / 2;
+  bool ok = ::fchmod(fd, TargetMode(path)) == 0 && WriteAll(fd, bytes.substr(0, half));
+  if (ok) Reached(SaveStep::HalfWritten);
+  ok = ok && WriteAll(fd, bytes.substr(half));
+  if (ok) Reached(SaveStep::Written);
+  ok = ok && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
+  if (ok) Reached(SaveStep::Synced);
   if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(tmp.c_str());
     return false;
   }
+  Reached(SaveStep::Renamed);
   // Make the rename itself durable; a failure here no longer endangers the data.
   std::string dir = ".";
   if (const size_t slash = path.find_last_of('/'); slash != std::string::npos)

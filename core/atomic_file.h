@@ -8,5 +8,11 @@
 // removed, the old file is left as it was, and the result is false.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// The steps of WriteFileAtomic, in order. A test may have the writer call a
+// hook at each one, to stop or kill it at a known point; the programs set none.
+enum class SaveStep { TempCreated, HalfWritten, Written, Synced, Renamed };
+using SaveStepHook = void (*)(SaveStep);
+void SetSaveStepHook(SaveStepHook hook);
+
 // Reads the whole of a regular file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& out);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/colors.h"
 #include "console/pckeys.h"
 #include "console/screen.h"
 #include "tests/menu/menu_script.h"
@@ -127,6 +128,39 @@ TEST(ScreenLayout, TheAntennaGainCalculatorKeepsToItsCells) {
     EXPECT_EQ(ScreenChar(28, 18), 204);
     EXPECT_EQ(ScreenChar(28, 19), 186);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One printer state, and one band, shown the same everywhere: what another
+// screen changed shows on General Setup's next opening.
+TEST(OneSettingEverywhere, GeneralSetupShowsWhatOtherScreensChanged) {
+  SelvcoreRun run;
+  run.keys.Type("c").Type("s").Ext(scan::F(10)).Esc().Esc();  // printer on at the date entry
+  run.keys.Type("c").Type("e").Type("+").Esc().Esc();        // 432 MHz in the budget calculator
+  run.keys.Type("g");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_EQ(state.PP, 1);
+  EXPECT_EQ(ScreenText(42, 10, 34), "Printer On/Off             11\" On ") << ScreenDump();
+  EXPECT_EQ(ScreenText(42, 12, 34), "Operating Frequency       432 MHz ");
+
+  // Its next step is from that state, and the date entry shows the same.
+  SelvcoreRun again;
+  again.keys.Type("c").Type("s").Ext(scan::F(10)).Esc().Esc().Type("g").Type("p").Esc();
+  again.keys.Type("c").Type("s");
+  ASSERT_FALSE(again.Run().ended);
+  EXPECT_EQ(state.PP, 2);
+  EXPECT_EQ(ScreenText(36, 22, 18), "Printer ..   A4 On");
+}
+
+// The menu keeps the line it was left on when it opens again.
+TEST(OneSettingEverywhere, GeneralSetupOpensOnTheLineItWasLeftOn) {
+  SelvcoreRun run;
+  run.keys.Type("g").Type("o").Esc().Type("c").Esc().Type("g");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_EQ(ScreenAttr(41, 12), Attr(Yellow, Magenta)) << "line 5";
 }
 
 }  // namespace

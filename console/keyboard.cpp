@@ -197,7 +197,7 @@ void ShowAccepted(double value, int x, int y, int places, int decimal) {
 }
 }  // namespace
 
-void NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, int y, int NumFig,
+bool NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, int y, int NumFig,
                  int places, int decimal, const std::string& pattern) {
   for (;;) {
     ShowAt(x, y, TempNumberIn, places, decimal);
@@ -211,13 +211,13 @@ void NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, 
         ReadKey();  // an extended key: its scan code is no part of a number
         continue;
       }
-      if (c == 27) return;
+      if (c == 27) return false;
       const bool enter = c == 13;
       if (enter && count == 0) {
         NumberIn = TempNumberIn;
         Blank(x, y, places);
         ShowAccepted(NumberIn, x, y, places, decimal);
-        return;
+        return true;
       }
       if (!enter) {
         if (count == 0) {
@@ -245,7 +245,7 @@ void NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, 
         Blank(x, y, places);
         ShowAt(x, y, value, places, decimal);
       }
-      return;
+      return true;
     }
   }
 }

@@ -52,6 +52,7 @@ KeyType NextKey();
 // Edits S in place at (X, Y) until a key of the ending set; Key tells which.
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending);
 
-// Reads a number into a field at (x, y); NumberIn is unchanged after Escape.
-void NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, int y, int NumFig,
+// Reads a number into a field at (x, y); false after Escape, which leaves
+// NumberIn unchanged.
+bool NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, int y, int NumFig,
                  int places, int decimal, const std::string& pattern);

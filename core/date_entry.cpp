@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
 #include "console/format.h"
@@ -162,40 +163,41 @@ void Opening() {
 }
 
 // A whole-number field of the input row. A value typed below the lowest one
-// that makes a date is refused with the bell and asked again; Escape keeps
-// the value.
-void NumberField(double& value, double offered, double lowest, double highest, int x, int typed) {
+// that makes a date is refused with the bell and asked again; false after
+// Escape.
+bool NumberField(double& value, double offered, double lowest, double highest, int x, int typed) {
   for (;;) {
     const double before = value;
-    NumberCheck(value, offered, highest, x, kInputRow, typed, 2, 0, "");
-    if (value >= lowest || value == before) return;
+    if (!NumberCheck(value, offered, highest, x, kInputRow, typed, 2, 0, "")) return false;
+    if (value >= lowest || value == before) return true;
     value = before;
     Beep();
   }
 }
 
-// The four start-time digits hhmm. Enter on the first or last position
-// keeps the time; digits typed without a fourth one are dropped.
-void StartTimeField() {
+// The four start-time digits hhmm, a time of day from 0000 to 2359. Enter on
+// the first or last position keeps the time; digits typed without a fourth
+// one are dropped. False after Escape.
+bool StartTimeField() {
   auto& s = state;
-  static constexpr char kHighest[4] = {'2', '9', '5', '9'};
   char digits[4] = {'0', '0', '0', '0'};
   int pos = 0;
   TextColor(Yellow);
   for (;;) {
     GotoXY(65 + pos, kInputRow);
-    char c = ReadKey();
-    if (c == 0) {
-      ReadKey();
-      Beep();
-      continue;
-    }
-    if (c == 13 && (pos == 0 || pos == 3)) break;
-    if (c == 8 && pos > 0) {
+    char c = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(c, fk, k);
+    if (k == EscapeKey) return false;
+    if (k == CarriageReturn && (pos == 0 || pos == 3)) break;
+    if (k == BackSpaceKey && pos > 0) {
       --pos;
       continue;
     }
-    if (c >= '0' && c <= kHighest[pos]) {
+    // Hours 00 to 23, minutes 00 to 59.
+    const char highest[4] = {'2', digits[0] == '2' ? '3' : '9', '5', '9'};
+    if (!fk && k == NumberKey && c >= '0' && c <= highest[pos]) {
       digits[pos] = c;
       Write(c);
       if (pos == 3) {
@@ -209,37 +211,108 @@ void StartTimeField() {
     Beep();
   }
   ShowStartTime();
+  return true;
 }
 
-void Edit() {
+// Days of the month in `year`; any month number counts as a 31-day month.
+int MonthLength(double year, double month) { return Days_in_Month(static_cast<int>(year), static_cast<int>(month)); }
+
+// The values of the entry, to give back when it is left with Escape.
+struct EnteredDates {
+  double DY, DDY, NDY, TempNDY, MN, TempMN, EMN, TempEMN, YR, TTYR, TTT1;
+  PString<15> S;
+  static EnteredDates Take() {
+    const auto& s = state;
+    return {s.DY, s.DDY, s.NDY, s.TempNDY, s.MN, s.TempMN, s.EMN, s.TempEMN, s.YR, s.TTYR, s.TTT1, s.S};
+  }
+  void Restore() const {
+    auto& s = state;
+    s.DY = DY, s.DDY = DDY, s.NDY = NDY, s.TempNDY = TempNDY, s.MN = MN, s.TempMN = TempMN;
+    s.EMN = EMN, s.TempEMN = TempEMN, s.YR = YR, s.TTYR = TTYR, s.TTT1 = TTT1, s.S = S;
+  }
+};
+
+enum class Field { StartDay, EndDay, StartMonth, EndMonth, StartTime, Year, Done };
+
+// Where the entry goes on once both months are typed: back to a field that
+// makes no range of dates (bell), else on to the start time.
+Field AfterTheMonths() {
+  const auto& s = state;
+  Field back = Field::StartTime;
+  if (s.EMN == s.MN && s.NDY < s.DY) {
+    back = Field::EndDay;
+  } else if (s.EMN < s.MN) {
+    back = Field::StartMonth;
+  } else if (s.DY > MonthLength(s.TTYR, s.MN)) {
+    back = Field::StartDay;
+  } else if (s.NDY > MonthLength(s.TTYR, s.EMN)) {
+    back = Field::EndDay;
+  }
+  if (back != Field::StartTime) Beep();
+  return back;
+}
+
+// Once the year is typed: a 29 February it does not have sends the entry
+// back to that day (bell).
+Field AfterTheYear() {
+  const auto& s = state;
+  Field back = Field::Done;
+  if (s.DY > MonthLength(s.YR, s.MN)) {
+    back = Field::StartDay;
+  } else if (s.NDY > MonthLength(s.YR, s.EMN)) {
+    back = Field::EndDay;
+  }
+  if (back != Field::Done) Beep();
+  return back;
+}
+
+// The fields in turn, each checked where it is typed; false after Escape in
+// any of them, with the entry as it was before.
+bool Edit() {
   auto& s = state;
+  const EnteredDates entered = EnteredDates::Take();
   CursorSmall();
   TextColor(Yellow);
-  NumberField(s.DY, s.DDY, 1, 31, 13, 2);
-  s.DDY = s.DY;
-  enum { EndDay, StartMonth } from = EndDay;
-  for (;;) {
-    if (from == EndDay) {
-      NumberField(s.NDY, s.TempNDY, 1, 31, 24, 2);
-      s.TempNDY = s.NDY;
-    }
-    NumberField(s.MN, s.TempMN, 1, 12, 39, 2);
-    s.TempMN = s.MN;
-    NumberField(s.EMN, s.TempEMN, 1, 12, 52, 2);
-    s.TempEMN = s.EMN;
-    if (s.EMN == s.MN && s.NDY < s.DY) {
-      Beep();
-      from = EndDay;
-    } else if (s.EMN < s.MN) {
-      Beep();
-      from = StartMonth;
-    } else {
-      break;
+  Field field = Field::StartDay;
+  bool going = true;
+  while (going && field != Field::Done) {
+    switch (field) {
+      case Field::StartDay:
+        going = NumberField(s.DY, s.DDY, 1, 31, 13, 2);
+        s.DDY = s.DY;
+        field = Field::EndDay;
+        break;
+      case Field::EndDay:
+        going = NumberField(s.NDY, s.TempNDY, 1, 31, 24, 2);
+        s.TempNDY = s.NDY;
+        field = Field::StartMonth;
+        break;
+      case Field::StartMonth:
+        going = NumberField(s.MN, s.TempMN, 1, 12, 39, 2);
+        s.TempMN = s.MN;
+        field = Field::EndMonth;
+        break;
+      case Field::EndMonth:
+        going = NumberField(s.EMN, s.TempEMN, 1, 12, 52, 2);
+        s.TempEMN = s.EMN;
+        field = AfterTheMonths();
+        break;
+      case Field::StartTime:
+        going = StartTimeField();
+        field = Field::Year;
+        break;
+      case Field::Year:
+        going = NumberField(s.YR, s.TTYR, 1600, 3000, 75, 4);
+        s.TTYR = s.YR;
+        field = AfterTheYear();
+        break;
+      case Field::Done:
+        break;
     }
   }
-  StartTimeField();
-  NumberField(s.YR, s.TTYR, 1600, 3000, 75, 4);
-  s.TTYR = s.YR;
+  if (going) return true;
+  entered.Restore();
+  return false;
 }
 
 void CommonEnd(double t) {
@@ -264,29 +337,34 @@ void Day_Data() {
   auto& s = state;
   Opening();
   for (;;) {
-    const char c = ReadKey();
-    if (c == 27) {
-      s.ExitOut = 1;
-      return;
+    switch (NextKey()) {
+      case EscapeKey:
+        s.ExitOut = 1;
+        return;
+      case CarriageReturn:
+        s.DY = s.DDY;
+        s.TempNDY = s.NDY;
+        s.TempMN = s.MN;
+        s.TempEMN = s.EMN;
+        s.YR = s.TTYR;
+        CommonEnd(s.TTT1 == 0 ? 1E-13 : s.TTT1);
+        return;
+      case HomeKey:
+        if (!Edit()) {
+          s.ExitOut = 1;
+          return;
+        }
+        CommonEnd(s.TTT1 == 0 ? 1E-4 : s.TTT1);
+        return;
+      case F10:
+        PrinterCycle();
+        break;
+      case F9:
+        if (plannerScreen) OpenPlanner();
+        break;
+      default:
+        break;
     }
-    if (c == 13) {
-      s.DY = s.DDY;
-      s.TempNDY = s.NDY;
-      s.TempMN = s.MN;
-      s.TempEMN = s.EMN;
-      s.YR = s.TTYR;
-      CommonEnd(s.TTT1 == 0 ? 1E-13 : s.TTT1);
-      return;
-    }
-    if (c != 0) continue;
-    const auto scanCode = static_cast<uint8_t>(ReadKey());
-    if (scanCode == 71) {
-      Edit();
-      CommonEnd(s.TTT1 == 0 ? 1E-4 : s.TTT1);
-      return;
-    }
-    if (scanCode == 68) PrinterCycle();
-    if (scanCode == 67 && plannerScreen) OpenPlanner();
   }
 }
 

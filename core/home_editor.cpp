@@ -14,6 +14,7 @@
 #include "core/state.h"
 #include "core/station_form.h"
 #include "core/station_setup.h"
+#include "core/utc_offset.h"
 
 namespace {
 
@@ -39,16 +40,6 @@ bool ParseWhole(const std::string& text, int& value) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   value = std::atoi(t.c_str());
   return true;
-}
-
-// A decimal number as typed; text that is no number counts as 0.
-double ParseOffset(const std::string& text) {
-  const std::string t = Trimmed(text);
-  if (t.empty()) return 0;
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return 0;
-  return v;
 }
 
 // Text fields take any text; the accepted text is shown without the fill
@@ -82,13 +73,13 @@ bool WholeField(Integer& target, int x, int y, int digits, int limit) {
 bool OffsetField() {
   constexpr int x = 50, y = 10, length = 5;
   for (;;) {
-    std::string text = FmtReal(state.TempGMT, 0, 1);
+    std::string text = UtcOffsetText(state.TempGMT);
     if (!EditField(text, x, y, length)) return false;
-    const double value = ParseOffset(text);
-    if (value <= 23.5) {
+    double value = 0;
+    if (ParseUtcOffset(text, value)) {
       state.GMT = state.TempGMT = value;
       HorStr(x, y, length, Yellow, Black, ' ');
-      XYstring(x, y, FmtReal(value, 0, 1).substr(0, length), Yellow, Black);
+      XYstring(x, y, UtcOffsetText(value), Yellow, Black);
       return true;
     }
     Beep();

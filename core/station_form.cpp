@@ -5,6 +5,7 @@
 #include "console/colors.h"
 #include "console/format.h"
 #include "console/screen.h"
+#include "core/utc_offset.h"
 
 void DrawStationForm() {
   SingleBox(18, 7, 60, 16, Yellow, Black);
@@ -25,7 +26,7 @@ void DrawStationForm() {
 
 void ShowStationNames(std::string_view call, double gmt, std::string_view qth) {
   XYstring(32, 10, call, Yellow, Black);
-  XYstring(50, 10, FmtReal(gmt, 0, 1), Yellow, Black);
+  XYstring(50, 10, UtcOffsetText(gmt), Yellow, Black);
   XYstring(32, 11, qth, Yellow, Black);
 }
 

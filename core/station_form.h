@@ -7,7 +7,7 @@
 
 void DrawStationForm();
 
-// Call sign, UTC zone (hours, one decimal) and location.
+// Call sign, UTC zone (hours, as UtcOffsetText writes it) and location.
 void ShowStationNames(std::string_view call, double gmt, std::string_view qth);
 
 // Degrees, minutes, seconds and hemisphere letter of each coordinate.

@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/track_screen.h"
-#include "locations/locations.h"
+#include "locations/station_choice.h"
 
 namespace {
 struct Step {
@@ -30,15 +30,6 @@ void ShowStep(int step) {
   WriteAt(2, 7, kSteps[step].line7, kSteps[step].colour7);
   WriteAt(2, 8, kSteps[step].line8, kSteps[step].colour8);
 }
-
-// What a grid entry changes when it takes a square.
-struct DxPlace {
-  std::string qth, grid;
-  double n2, e2;
-  bool operator==(const DxPlace&) const = default;
-};
-
-DxPlace CurrentDxPlace() { return {state.DXQTH.str(), state.DXGrid.str(), state.N2, state.E2}; }
 
 void RedrawDx(TrackLocals& locals) {
   DrawDxBox();
@@ -70,52 +61,26 @@ void TrackDxSelect(TrackLocals& locals) {
     if (k != CarriageReturn) continue;
     switch (step) {
       case 1:
-        state.ChoiceQTH = 2;
-        ReadMembers();
-        state.DXSelected = 1;
-        ChooseFromDataBase();
+        ChooseDXFromDataBase();
         BuildTrackScreen(locals);
         return;
-      case 2: {
-        const DxPlace before = CurrentDxPlace();
-        const bool wasSelected = state.LocationSelected;
-        state.LocationSelected = false;
-        state.CallDetails = false;
-        TrackGridSquareCalc();
-        if (CurrentDxPlace() == before) {
-          // Left with Escape: the DX station stays what it was, and so does
-          // the way the DX box names it.
-          state.LocationSelected = wasSelected;
-          state.TrakDXSelect = 3;
-          state.EditSelect = 0;
+      case 2:
+        if (!TrackDXGridSquare()) {
+          // Left with Escape: the DX station stays what it was.
           BuildTrackScreen(locals);
           return;
         }
-        state.LocationSelected = true;
-        state.DataCallSign = " Grid";
         state.GridLabel = state.DXCALL;
-        state.TrakDXSelect = 3;
-        state.EditSelect = 0;
         RedrawDx(locals);
         return;
-      }
       default:
-        state.LocationSelected = false;
-        if (step == 0) state.CallDetails = false;
-        state.TrackFlag = 0;
-        DxDataFind();
-        if (!state.LocationSelected) {
+        if (!TrackDXFromCallSign(step == 3)) {
           BuildTrackScreen(locals);
           return;
         }
-        // The found grid square becomes the DX position.
-        TrackGridSquareCalc();
         state.GridLabel = state.DXCALL;
-        state.TrakDXSelect = 3;
-        state.EditSelect = 0;
-        if (state.CallDetails) {
-          state.CallDetails = false;
-          BuildTrackScreen(locals);
+        if (step == 3) {
+          BuildTrackScreen(locals);  // the listing has covered the screen
         } else {
           RedrawDx(locals);
         }

@@ -12,6 +12,7 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "locations/dx_station.h"
 #include "locations/geodesic.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
@@ -31,27 +32,6 @@ struct Field {
   int x, width, max;
 };
 constexpr Field kFields[6] = {{17, 2, 89}, {22, 2, 59}, {27, 2, 59}, {36, 3, 179}, {42, 2, 59}, {47, 2, 59}};
-
-// Everything of the DX station this screen touches, given back on leaving:
-// test data stays on this screen.
-struct DxStation {
-  PString<15> DXQTH;
-  PString<8> DXCALL;
-  PString<6> DXGrid;
-  char DXLAS, DXLOS;
-  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose, DXSelected;
-  static DxStation Take() {
-    const auto& s = state;
-    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAS, s.DXLOS, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose,
-            s.DXSelected};
-  }
-  void Restore() const {
-    auto& s = state;
-    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid, s.DXLAS = DXLAS, s.DXLOS = DXLOS;
-    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
-    s.DXSelected = DXSelected;
-  }
-};
 
 std::string Ch(char c) { return std::string(1, c); }
 
@@ -173,36 +153,40 @@ void MarkTestData() {
   state.DXSelected = 1;
 }
 
-// The hemisphere question: Enter keeps the letter, a or b is taken.
-void AskLetter(char& letter, int x, char a, char b) {
+// The hemisphere question: Enter keeps the letter, a or b is taken; false
+// after Escape.
+bool AskLetter(char& letter, int x, char a, char b) {
   for (;;) {
     XYstring(x, kDxRow, "?", LightCyan, Black);
     GotoXY(x, kDxRow);
-    char c = ReadKey();
-    if (c == 0) {
-      ReadKey();
-      c = 0;
-    }
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c == 13 || c == a || c == b) {
-      if (c != 13) letter = c;
+    char c = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(c, fk, k);
+    if (k == EscapeKey) return false;
+    if (!fk && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (k == CarriageReturn || (!fk && (c == a || c == b))) {
+      if (k != CarriageReturn) letter = c;
       XYstring(x, kDxRow, Ch(letter), LightCyan, Black);
-      return;
+      return true;
     }
     Beep();
   }
 }
 
-void TypedEntry(TestPosition& t) {
+// False after Escape in any of its fields (leave the screen).
+bool TypedEntry(TestPosition& t) {
   MarkTestData();
   TextColor(LightCyan);
   for (int i = 0; i < 6; ++i) {
     const Field& f = kFields[i];
-    NumberCheck(t.v[i], t.prev[i], f.max, f.x, kDxRow, f.width, f.width, 0, std::string(f.width, ' '));
+    if (!NumberCheck(t.v[i], t.prev[i], f.max, f.x, kDxRow, f.width, f.width, 0, std::string(f.width, ' ')))
+      return false;
     t.prev[i] = t.v[i];
-    if (i == 2) AskLetter(state.DXLAS, 32, 'N', 'S');
-    if (i == 5) AskLetter(state.DXLOS, 52, 'E', 'W');
+    if (i == 2 && !AskLetter(state.DXLAS, 32, 'N', 'S')) return false;
+    if (i == 5 && !AskLetter(state.DXLOS, 52, 'E', 'W')) return false;
   }
+  return true;
 }
 
 // False after Escape (leave the screen).
@@ -241,7 +225,8 @@ bool GridEntry(TestPosition& t) {
 
 void Distance() {
   auto& s = state;
-  const DxStation given = DxStation::Take();
+  // Test data stays on this screen: the DX station is given back on leaving.
+  const DxStationCopy given = DxStationCopy::Take();
   TextColor(Yellow);
   TextBackground(Black);
   ClrScr();
@@ -285,16 +270,11 @@ void Distance() {
           again = true;
           break;
         case CarriageReturn:
-          if (place == Place::Latitude) {
-            gridEntered = false;
-            TypedEntry(t);
-          } else {
-            gridEntered = true;
-            if (!GridEntry(t)) {
-              CursorOff();
-              given.Restore();
-              return;
-            }
+          gridEntered = place == Place::Grid;
+          if (!(gridEntered ? GridEntry(t) : TypedEntry(t))) {
+            CursorOff();
+            given.Restore();
+            return;
           }
           break;
         case EscapeKey:

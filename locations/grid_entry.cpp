@@ -67,7 +67,7 @@ void Closing() {
   state.GridSquare = 0;
 }
 
-enum class Outcome { Close, Complete, Reprompt };
+enum class Outcome { Close, Converted, Reprompt };
 
 // Completion and full check; Reprompt when the text cannot be used.
 Outcome CompleteAndConvert() {
@@ -76,7 +76,7 @@ Outcome CompleteAndConvert() {
   if (full.empty() || !GridFullCheck(full)) return Outcome::Reprompt;
   state.Grid = full;
   Convert(full);
-  return Outcome::Close;
+  return Outcome::Converted;
 }
 
 // One prompt; sets up its context, reads a grid square and converts it.
@@ -100,8 +100,7 @@ Outcome Prompt() {
     if (s.DXGrid.empty()) return Outcome::Close;
     // A looked-up grid that cannot be used converts nothing: asking again
     // would only take the same grid again, for ever.
-    CompleteAndConvert();
-    return Outcome::Close;
+    return CompleteAndConvert() == Outcome::Converted ? Outcome::Converted : Outcome::Close;
   } else if (s.EditSelect == 2 && s.TrakDXSelect == 1) {
     SingleBox(1, 6, 14, 10, Green, Black);
     XYstring(2, 7, "  Enter a   ", Yellow, Black);
@@ -128,15 +127,9 @@ Outcome Prompt() {
 
 }  // namespace
 
-void TrackGridSquareCalc() {
+bool GridSquareCalc() {
   auto& s = state;
-  s.ChoiceQTH = 2, s.EditSelect = 2, s.GridSquare = 1, s.TrakDXSelect = 1;
-  GridSquareCalc();
-  CursorOff();
-}
-
-void GridSquareCalc() {
-  auto& s = state;
+  bool converted = false;
   if (s.TrackFlag == kTrackAbandoned) {
     // nothing to convert
   } else if (s.TrackFlag == kTrackHomeLookup) {
@@ -147,10 +140,14 @@ void GridSquareCalc() {
     if (GridFullCheck(full)) {
       s.Grid = full;
       HomeConversion(full);
+      converted = true;
     }
   } else if (s.TrackFlag == kTrackAddForm || s.GridSquare == 1) {
-    while (Prompt() == Outcome::Reprompt) {
+    Outcome o;
+    while ((o = Prompt()) == Outcome::Reprompt) {
     }
+    converted = o == Outcome::Converted;
   }
   Closing();
+  return converted;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Locations: call-sign list, grid squares, station database, distances.
 void DxDataFind();      // look a call sign up in EMEDUBUS.TXT
-void GridSquareCalc();  // grid square entry and conversion
-// GridSquareCalc as the track screen's DX choice runs it (ChoiceQTH 2,
-// EditSelect 2, GridSquare 1, TrakDXSelect 1: the entry in the box at the
-// left), as the Locations call-sign lines run it too; the cursor off after.
-void TrackGridSquareCalc();
+// Grid square entry and conversion, steered by the flags its callers set (the
+// entry points of locations/station_choice.h); true when it converted one.
+bool GridSquareCalc();
 void ReadMembers();     // load EME2.DAT into Members
-void PageSelect();      // station database list and choice
-void ChooseFromDataBase();  // PageSelect, shown afresh after each failed search
+// The list and its prompt; true when an entry was taken (for a choice: a
+// station was chosen), false after Escape or a failed search.
+bool PageSelect();
+// PageSelect, shown afresh after each failed search; true when a station was
+// chosen.
+bool ChooseFromDataBase();
 void ChangeRecords();
 void AddRecords();
 void DeleteRecords();

@@ -13,6 +13,8 @@
 #include "core/settings_file.h"
 #include "core/state.h"
 #include "core/station_form.h"
+#include "core/utc_offset.h"
+#include "locations/dx_station.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
 #include "locations/member_record.h"
@@ -22,8 +24,14 @@ namespace {
 
 constexpr int kFirstUserStation = 421;  // stations below it form the main database
 constexpr int kJobChoose = 0, kJobChange = 1, kJobAdd = 2, kJobDelete = 3;
+// The list prompt takes a whole stored call sign; its field covers the blanks
+// between "Enter Prefix or Number" and "as DX".
+constexpr int kEntryLength = 8, kEntryColumn = 48;
 
 bool Tracking() { return state.TrakDXSelect == 1; }
+
+// The prompt line inside its box, from column 26.
+constexpr size_t kPromptLineWidth = 36;
 
 void ClearPromptLine() { HorStr(26, 24, 35, Yellow, Black, ' '); }
 
@@ -66,7 +74,7 @@ int FindStation() {
     Sound(800);
     Delay(20);
     NoSound();
-    s.EntryText = s.Members[n].DXCALL.view().substr(0, 6);
+    s.EntryText = s.Members[n].DXCALL.view();
   } else {
     for (int i = 1; i <= s.Membership && found == 0; ++i)
       if (s.Members[i].DXCALL == s.EntryText.view()) found = i;
@@ -172,21 +180,14 @@ bool EditHemisphere(char& value, int x, int y, char a, char b) {
 }
 
 bool EditZone(double& value, int x, int y, bool fresh) {
-  std::string text = fresh ? std::string() : FmtReal(value, 0, 1);
+  std::string text = fresh ? std::string() : UtcOffsetText(value);
   for (;;) {
     if (!EditText(text, x, y, 5)) return false;
-    double v = 0;  // text that is no number counts as 0
-    try {
-      size_t used = 0;
-      v = std::stod(text, &used);
-      if (used != text.size()) v = 0;
-    } catch (...) {
-      v = 0;
-    }
-    if (v >= -23.5 && v <= 23.5) {
+    double v = 0;
+    if (ParseUtcOffset(text, v)) {
       value = v;
       HorStr(x, y, 5, Yellow, Black, ' ');
-      XYstring(x, y, FmtReal(v, 0, 1), Yellow, Black);
+      XYstring(x, y, UtcOffsetText(v), Yellow, Black);
       return true;
     }
     Beep();
@@ -215,29 +216,51 @@ bool EditCoordinates(bool fresh, After after) {
          after();
 }
 
-// The DX station as the grid entry of the add form would leave it: the form
-// only wants the position in its buffer, not a new DX station.
-struct DxSnapshot {
-  PString<15> DXQTH;
-  PString<8> DXCALL;
-  PString<6> DXGrid;
-  Integer DXLAD, DXLAM, DXLase, DXLOD, DXLOM, DXLose;
-  char DXLAS, DXLOS;
-  Integer DXSelected, TrackFlag;
-  Real DXGMT, N2, E2, N, E, T1, T2, T3, OG;
-  static DxSnapshot Take() {
-    const auto& s = state;
-    return {s.DXQTH, s.DXCALL, s.DXGrid, s.DXLAD, s.DXLAM, s.DXLase, s.DXLOD, s.DXLOM, s.DXLose, s.DXLAS, s.DXLOS,
-            s.DXSelected, s.TrackFlag, s.DXGMT, s.N2, s.E2, s.N, s.E, s.T1, s.T2, s.T3, s.OG};
-  }
-  void Restore() const {
-    auto& s = state;
-    s.DXQTH = DXQTH, s.DXCALL = DXCALL, s.DXGrid = DXGrid;
-    s.DXLAD = DXLAD, s.DXLAM = DXLAM, s.DXLase = DXLase, s.DXLOD = DXLOD, s.DXLOM = DXLOM, s.DXLose = DXLose;
-    s.DXLAS = DXLAS, s.DXLOS = DXLOS, s.DXSelected = DXSelected, s.TrackFlag = TrackFlag;
-    s.DXGMT = DXGMT, s.N2 = N2, s.E2 = E2, s.N = N, s.E = E, s.T1 = T1, s.T2 = T2, s.T3 = T3, s.OG = OG;
-  }
-};
+// One typing slip must not lose a station: the station is named and the
+// user asked once, on the prompt line; only Y deletes.
+bool DeleteConfirmed(int n) {
+  const Member& m = state.Members[n];
+  const std::string head = "Delete " + std::to_string(n) + " " + m.DXCALL.str() + " ";
+  const std::string tail = "? (Y/N)";
+  const size_t room = kPromptLineWidth - std::min(kPromptLineWidth, head.size() + tail.size());
+  std::string qth = m.DXQTH.str().substr(0, room > 0 ? room - 1 : 0);
+  if (!qth.empty()) qth += ' ';
+  HorStr(25, 24, kPromptLineWidth + 1, Yellow, Black, ' ');
+  XYstring(26, 24, head + qth + tail, Yellow, Black);
+  CursorOff();
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;
+  InKey(ch, fk, k);
+  ClearPromptLine();
+  return !fk && (ch == 'Y' || ch == 'y');
+}
+
+// The DX station in force came from this database station.
+bool IsTheDxStation(const Member& m) {
+  const auto& s = state;
+  return s.DXSelected == 1 && !s.LocationSelected && !s.DXQTH.empty() && s.DXCALL == m.DXCALL.view() &&
+         s.DXQTH == m.DXQTH.view() && s.DXGMT == m.DXGMT && s.DXLAD == m.DXLAD && s.DXLAM == m.DXLAM &&
+         s.DXLase == m.DXLase && s.DXLAS == m.DXLAS && s.DXLOD == m.DXLOD && s.DXLOM == m.DXLOM &&
+         s.DXLose == m.DXLose && s.DXLOS == m.DXLOS;
+}
+
+// No DX station is chosen, as at start: nothing of the deleted one stays in
+// use.
+void NoDxStation() {
+  auto& s = state;
+  s.DXQTH = "";
+  s.DXCALL = "..Nil";
+  s.DXGrid = "";
+  s.DataCallSign = "";
+  s.DXLAD = s.DXLAM = s.DXLase = s.DXLOD = s.DXLOM = s.DXLose = 0;
+  s.DXLAS = s.DXLOS = 0;
+  s.DXGMT = 0;
+  s.N2 = s.E2 = 0;
+  s.DXSelected = 0;
+  s.LocationSelected = false;
+  s.InvalidDXTime = false;
+}
 
 }  // namespace
 
@@ -305,14 +328,16 @@ void ListRecords() {
   TextColor(Yellow);
 }
 
-void ChooseFromDataBase() {
+bool ChooseFromDataBase() {
+  bool taken = false;
   do {
     state.ExitOut = 0;
-    PageSelect();
+    taken = PageSelect();
   } while (state.ExitOut == 1);
+  return taken;
 }
 
-void PageSelect() {
+bool PageSelect() {
   auto& s = state;
   // A number left from an earlier job must never reach the change or the
   // delete job of this one.
@@ -324,7 +349,7 @@ void PageSelect() {
       s.Page = s.Membership >= 461 ? 9 : (s.Membership >= 421 ? 8 : 1);
     }
     ListRecords();
-    if (s.EditSelect == kJobAdd) return;
+    if (s.EditSelect == kJobAdd) return true;
   } else {
     SingleBox(1, 6, 14, 10, Green, Black);
     XYstring(2, 7, " DX STATION ", White, Black);
@@ -333,16 +358,16 @@ void PageSelect() {
     CursorSmall();
     GotoXY(3, 9);
   }
-  const int x = tracking ? 3 : 49, y = tracking ? 9 : 24;
+  const int x = tracking ? 3 : kEntryColumn, y = tracking ? 9 : 24;
   s.EntryText = "";
   const bool choosingHome = s.EditSelect == kJobChoose && s.ChoiceQTH == 1;
   for (;;) {
     std::string entry = s.EntryText.str();
-    InputString(entry, x, y, 6, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
-    if (Key == EscapeKey) return;
+    InputString(entry, x, y, kEntryLength, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
+    if (Key == EscapeKey) return false;
     if (Key == F4 && choosingHome) {
       HOMEDATA();
-      return;
+      return true;
     }
     if (Key == PgUp || Key == PgDn) {
       s.Page = static_cast<Integer>(Key == PgUp ? (s.Page == 1 ? 9 : s.Page - 1) : (s.Page == 9 ? 1 : s.Page + 1));
@@ -355,27 +380,30 @@ void PageSelect() {
       case kJobDelete: {
         const int n = EntryNumber(s.EntryText.view());
         s.Number = static_cast<Integer>(std::min(n, 32767));
-        return;
+        return true;
       }
       case kJobChoose:
         if (s.ChoiceQTH == 1) {
-          SelectDXforHOME();
-          if (s.HomeSelected == 1) return;
+          if (SelectDXforHOME()) return true;
+          // After a failed search the list comes again with a fresh prompt,
+          // as for the DX station: the entry field would cover the end of
+          // the message's prompt.
+          if (s.HomeSelected == 1 || s.ExitOut == 1) return false;
         } else {
-          SelectDXforDX();
-          if (s.DXSelected == 1) return;
+          if (SelectDXforDX()) return true;
+          if (s.DXSelected == 1) return false;
         }
         break;
       default:
-        return;
+        return true;
     }
   }
 }
 
-void SelectDXforDX() {
+bool SelectDXforDX() {
   auto& s = state;
   const int n = ChosenStation(true);
-  if (n == 0) return;
+  if (n == 0) return false;
   LoadDxBuffer(s.Members[n]);
   s.DXCALL = s.TempDXCALL.view();
   s.DXQTH = s.TempDXQTH.view();
@@ -388,12 +416,13 @@ void SelectDXforDX() {
   s.OG = 0;
   s.DXSelected = 1;
   s.LocationSelected = false;
+  return true;
 }
 
-void SelectDXforHOME() {
+bool SelectDXforHOME() {
   auto& s = state;
   const int n = ChosenStation(false);
-  if (n == 0) return;
+  if (n == 0) return false;
   const Member& m = s.Members[n];
   s.TempCALL = m.DXCALL.view();
   s.TempQTH = m.DXQTH.view();
@@ -405,6 +434,7 @@ void SelectDXforHOME() {
   s.E1 = DmsToRadians(s.LOD, s.LOM, s.Lose, s.LOS, 'W');
   s.N = s.N1, s.E = s.E1;
   s.HomeSelected = 1;
+  return true;
 }
 
 void EditScreen() {
@@ -449,12 +479,16 @@ void AddRecords() {
       s.TempDXCALL = call;
       break;
     }
-    const DxSnapshot dx = DxSnapshot::Take();
+    // The grid entry converts into the DX station; the form only wants the
+    // position in its buffer, not a new DX station.
+    const DxStationCopy dx = DxStationCopy::Take();
+    const Integer trackFlag = s.TrackFlag;
     s.GridSquare = 1;
     s.TrackFlag = 88;
     s.EditSelect = kJobAdd;
     GridSquareCalc();
     dx.Restore();
+    s.TrackFlag = trackFlag;
     // The grid entry has replaced the call sign label; put it back.
     XYstring(20, 10, "Call Sign  ", Green, Black);
     HorStr(32, 10, 8, Yellow, Black, ' ');
@@ -539,8 +573,12 @@ void DeleteRecords() {
     PromptMessage(" You can not Delete Main Data Base.", 2000);
   } else if (n > s.Membership) {
     NotFoundMessage();
-  } else {
-    DeleteMember(n);
+  } else if (DeleteConfirmed(n)) {
+    const bool wasDx = IsTheDxStation(s.Members[n]);
+    if (DeleteMember(n) && wasDx) {
+      NoDxStation();
+      PromptMessage("DX station deleted: choose again", 2000);
+    }
   }
   s.Number = 0;
 }

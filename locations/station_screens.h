@@ -7,9 +7,9 @@
 // Draws page Page of the station list and the prompt line for the job.
 void ListRecords();
 // Make the station named by EntryText (number or exact call) the DX or the
-// home station.
-void SelectDXforDX();
-void SelectDXforHOME();
+// home station; false when there is none (the failed search is reported).
+bool SelectDXforDX();
+bool SelectDXforHOME();
 // The station form: frame and labels, fields blank.
 void EditScreen();
 // Appends the editing buffer as a new station and saves the file.

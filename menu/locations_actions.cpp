@@ -3,6 +3,7 @@
 #include "console/screen.h"
 #include "core/state.h"
 #include "locations/locations.h"
+#include "locations/station_choice.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
 
@@ -17,29 +18,6 @@ void BackToLocations(int line) {
   ReopenMenu();
 }
 
-// Grid entry and conversion as the Locations lines run it.
-void GridEntry(Integer editSelect, Integer trackFlag) {
-  SharedState& s = state;
-  s.ChoiceQTH = 2;
-  s.EditSelect = editSelect;
-  s.GridSquare = 1;
-  s.TrackFlag = trackFlag;
-  s.TrakDXSelect = 1;
-  GridSquareCalc();
-  CursorOff();
-}
-
-// A call sign looked up for the station choiceQTH names (trackFlag tells the
-// look-up which one it fills), then its grid square converted.
-void CallSignEntry(Integer choiceQTH, Integer trackFlag) {
-  SharedState& s = state;
-  s.ChoiceQTH = choiceQTH;
-  s.TrackFlag = trackFlag;
-  DxDataFind();
-  TrackGridSquareCalc();
-  s.TrackFlag = 0, s.TrakDXSelect = 3, s.EditSelect = 0;
-}
-
 // Station database jobs: change, add or delete.
 void EditJob(Integer job, void (*records)()) {
   ReadMembers();
@@ -52,55 +30,32 @@ void EditJob(Integer job, void (*records)()) {
 }  // namespace
 
 void DXFromCallSignAction() {
-  CallSignEntry(2, 3);
-  state.DXSelected = 1;
-  state.InvalidDXTime = true;
+  DXFromCallSign();
   BackToLocations(1);
 }
 
 void HomeFromCallSignAction() {
-  CallSignEntry(1, 4);
-  state.InvalidHMTime = true;
+  HomeFromCallSign();
   BackToLocations(2);
 }
 
-// An abandoned grid entry (Escape leaves Grid empty) changes nothing: the
-// station keeps its call sign, name and time-zone data.
 void DXGridSquareAction() {
-  GridEntry(6, 3);
-  if (!state.Grid.empty()) {
-    state.DXCALL = state.DXGrid.view();
-    state.InvalidDXTime = true;
-  }
-  state.TrakDXSelect = 3;
+  EnterDXGridSquare();
   BackToLocations(3);
 }
 
 void HomeGridSquareAction() {
-  GridEntry(7, 3);
-  if (!state.Grid.empty()) {
-    state.CALL = state.Grid.view();
-    state.QTH = "Grid Square";
-    state.InvalidHMTime = true;
-  }
-  state.TrakDXSelect = 3;
+  EnterHomeGridSquare();
   BackToLocations(4);
 }
 
 void DXFromDataBaseAction() {
-  state.ChoiceQTH = 2;
-  ReadMembers();
-  state.DXSelected = 1;
-  ChooseFromDataBase();
-  state.InvalidDXTime = false;
+  ChooseDXFromDataBase();
   BackToLocations(5);
 }
 
 void HomeFromDataBaseAction() {
-  state.ChoiceQTH = 1;
-  ReadMembers();
-  ChooseFromDataBase();
-  state.InvalidHMTime = false;
+  ChooseHomeFromDataBase();
   BackToLocations(6);
 }
 

@@ -41,7 +41,7 @@ struct LocationsState {
   int16_t TempDXLOD = 0, TempDXLOM = 0, TempDXLose = 0;
   char TempDXLOS = 0;
 
-  PString<6> EntryText;     // upper-cased text last entered at the list prompt
+  PString<8> EntryText;     // upper-cased text last entered at the list prompt
   PString<6> Grid;          // grid square being worked on, capitals
   PString<255> DataCallSign;  // call sign the live track shows
   bool CallDetails = false;   // the call-sign lookup lists everything it finds

@@ -91,23 +91,30 @@ TEST_F(HomeEditorTest, AnOffsetOf24BeepsAndEscapeKeepsTheOldOne) {
   EXPECT_EQ(state.TempGMT, 10.0);
 }
 
-TEST_F(HomeEditorTest, OffsetsUpTo23AndAHalfAndNonNumbersAsZero) {
+// Offsets of the zones in use, -12 to +14 hours in quarter hours; anything
+// else rings the bell and keeps the offset in force.
+TEST_F(HomeEditorTest, OffsetsOfRealZonesOnly) {
   struct Case {
     const char* typed;
     double gmt;
+    int bells;
   };
-  const Case cases[] = {{"-5.5", -5.5}, {"23.5", 23.5}, {"x", 0.0}, {"5", 5.0}};
+  const Case cases[] = {{"-5.5", -5.5, 0}, {"5.75", 5.75, 0}, {"12.75", 12.75, 0}, {"-3.5", -3.5, 0},
+                        {"9.5", 9.5, 0},   {"5", 5.0, 0},     {"14", 14.0, 0},     {"-12", -12.0, 0},
+                        {"23.5", 1, 1},    {"x", 1, 1},       {"-9999", 1, 1},     {"-1e30", 1, 1},
+                        {"14.25", 1, 1},   {"5.3", 1, 1},     {"", 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     HeadlessConsole fresh;
-    state.GMT = 1;
-    // Clear the field (Delete five times) before typing.
+    state.GMT = state.TempGMT = 1;
+    // Clear the field (Delete five times) before typing; after a refusal the
+    // field is asked again, and Escape leaves the editor there.
     fresh.platform.Enter();
     for (int i = 0; i < 5; ++i) fresh.platform.Ext(83);
     fresh.platform.Type(c.typed).Enter().Esc();
     ASSERT_TRUE(RunEditor());
     EXPECT_EQ(state.GMT, c.gmt);
-    EXPECT_EQ(fresh.platform.bells, 0);
+    EXPECT_EQ(fresh.platform.bells, c.bells);
   }
 }
 

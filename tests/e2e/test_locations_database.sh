@@ -122,7 +122,14 @@ choose_line 0
 e2e_wait_for "Enter Number to Delete"
 e2e_keys -l 421
 e2e_keys Enter
+e2e_wait_for "? (Y/N)"
+e2e_screen | grep -qF "Delete 421 ZZ9TST" || e2e_fail "the delete question does not name the station"
+[ "$(stat -c %s "$E2E_DIR/EME2.DAT")" = $((46 * 422)) ] || e2e_fail "EME2.DAT changed before the answer"
+e2e_keys -l y
+# ZZ9TST was the DX station in force: the program says so and has none.
+e2e_wait_for "DX station deleted: choose again"
 e2e_wait_for "Grid and Distance Calculator."
+e2e_wait_for "DX ... ..Nil"
 [ "$(stat -c %s "$E2E_DIR/EME2.DAT")" = $((46 * 421)) ] || e2e_fail "EME2.DAT not 421 records after deleting"
 cmp -s "$E2E_DIR/EME2.DAT" "$SELV_SOURCE/data/EME2.DAT" || e2e_fail "EME2.DAT differs from the shipped one"
 quit

@@ -251,7 +251,7 @@ TEST_F(StationScreensTest, DeleteProtectsTheWholeMainDatabase) {
 
 TEST_F(StationScreensTest, Delete421Of425) {
   WriteFile("EME2.DAT", Database(425));
-  keys().Type("421").Enter();
+  keys().Type("421").Enter().Type("y");
   Job(3, DeleteRecords);
   ReadMembers();
   ASSERT_EQ(state.Membership, 424);
@@ -261,7 +261,7 @@ TEST_F(StationScreensTest, Delete421Of425) {
 
 TEST_F(StationScreensTest, EscapeFromTheDeleteListDeletesNothing) {
   WriteFile("EME2.DAT", Database(425));
-  keys().Type("425").Enter();
+  keys().Type("425").Enter().Type("y");
   Job(3, DeleteRecords);
   keys().Esc();
   state.Number = 424;  // as an earlier job might leave it

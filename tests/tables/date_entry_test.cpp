@@ -121,7 +121,8 @@ TEST_F(DateEntryTest, StartTimeDigits) {
       {"123\r", 945, 945, 9.75, 0},          // Enter on the fourth position keeps the time
       {"\r", 1800, 1800, 18.0, 0},           // Enter on the first position too
       {"1\r\x08" "0600", 0, 600, 6.0, 1},    // Enter on the second position beeps; Backspace back
-      {"2960", 0, 2960, 30.0, 1},           // minutes tens above 5 beep: 2, 9, then 6 refused
+      {"24359", 0, 2359, 23 + 59 / 60.0, 1},  // no hour above 23: 2, then 4 refused
+      {"12600", 0, 1200, 12.0, 1},          // minutes tens above 5 beep: 1, 2, then 6 refused
   };
   for (const auto& c : cases) {
     SetUp();
@@ -132,15 +133,11 @@ TEST_F(DateEntryTest, StartTimeDigits) {
     state.TTT1 = c.previous;
     console.platform.bells = 0;
     console.platform.Ext(scan::Home).Enter().Enter().Enter().Enter().Type(c.keys);
-    if (std::string(c.keys) == "2960") console.platform.Type("0");
     console.platform.Enter();
     ASSERT_TRUE(Enter()) << c.keys;
-    const double ttt1 = std::string(c.keys) == "2960" ? 2900 : c.ttt1;
+    const double ttt1 = c.ttt1;
     EXPECT_EQ(state.TTT1, ttt1) << c.keys;
-    if (std::string(c.keys) == "2960")
-      EXPECT_NEAR(state.GM, 29.0, 1E-9);
-    else
-      EXPECT_NEAR(state.GM, c.gm, 1E-9) << c.keys;
+    EXPECT_NEAR(state.GM, c.gm, 1E-9) << c.keys;
     EXPECT_EQ(console.platform.bells, c.bells) << c.keys;
     const std::string shown = ScreenText(65, 17, 4);
     char expect[8];

@@ -249,6 +249,7 @@ void BuildTrackScreen(TrackLocals& locals) {
   Legend(60, 24, "[F3]  ", "DX Station    ");
   Legend(60, 25, "[F4]  ", "Spatial       ");
   Legend(30, 25, "[Esc] ", "Return to Menu");
+  WriteAt(51, 24, LiveEphemerisMark(), LightCyan);
 
   if (state.Source == 1) {
     DrawCalibratingBox();

@@ -1,67 +1,13 @@
 // What one frame costs through the terminal backend, written to a
 // pseudo-terminal: time per present and bytes sent per frame.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <memory>
 #include <random>
-#include <thread>
 
 #include "console/colors.h"
-#include "console/terminal.h"
+#include "pseudo_terminal.h"
 
 namespace {
-// A pseudo-terminal of 80x25 whose far end is read continuously, so that the
-// backend never waits for a full buffer; counts every byte it receives.
-class Pty {
- public:
-  Pty() {
-    winsize ws{};
-    ws.ws_row = ScreenRows;
-    ws.ws_col = ScreenCols;
-    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) return;
-    reader_ = std::thread([this] { Drain(); });
-  }
-  ~Pty() {
-    if (!Open()) return;
-    stop_ = true;
-    reader_.join();
-    close(slave_);
-    close(master_);
-  }
-  bool Open() const { return master_ >= 0; }
-  int Slave() const { return slave_; }
-  // The byte count once the terminal has received everything sent so far.
-  int64_t SettledBytes() {
-    int64_t last = -1;
-    while (last != bytes_.load()) {
-      last = bytes_.load();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return last;
-  }
-
- private:
-  void Drain() {
-    char buf[65536];
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (poll(&p, 1, 10) <= 0) continue;
-      const ssize_t n = read(master_, buf, sizeof buf);
-      if (n > 0) bytes_ += n;
-    }
-  }
-  int master_ = -1, slave_ = -1;
-  std::atomic<int64_t> bytes_{0};
-  std::atomic<bool> stop_{false};
-  std::thread reader_;
-};
-
 Grid RandomGrid(uint32_t seed) {
   std::mt19937 rng(seed);
   Grid g;
@@ -72,15 +18,6 @@ Grid RandomGrid(uint32_t seed) {
   return g;
 }
 
-std::unique_ptr<Platform> Backend(const Pty& pty, const char* term) {
-  TerminalOptions o;
-  o.inFd = o.outFd = pty.Slave();
-  o.term = term;
-  o.sound = false;
-  o.signals = false;
-  return MakeTerminalPlatformOn(o);
-}
-
 void Report(benchmark::State& state, int64_t bytes) {
   state.counters["bytes_per_frame"] =
       benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
@@ -88,9 +25,9 @@ void Report(benchmark::State& state, int64_t bytes) {
 
 // Every cell changes on every frame: two different full screens in turn.
 void BM_FullScreenPresent(benchmark::State& state, const char* term) {
-  Pty pty;
+  PseudoTerminal pty;
   if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
-  auto backend = Backend(pty, term);
+  auto backend = pty.Backend(term);
   const Grid frames[2] = {RandomGrid(1), RandomGrid(2)};
   backend->Present(frames[1], 1, 1, CursorShape::Hidden);
   const int64_t before = pty.SettledBytes();
@@ -113,9 +50,9 @@ Grid TypicalScreen(int shift) {
 
 // Going from one text screen to another: every text cell changes.
 void BM_TypicalScreenPresent(benchmark::State& state, const char* term) {
-  Pty pty;
+  PseudoTerminal pty;
   if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
-  auto backend = Backend(pty, term);
+  auto backend = pty.Backend(term);
   const Grid frames[2] = {TypicalScreen(0), TypicalScreen(1)};
   backend->Present(frames[1], 1, 1, CursorShape::Hidden);
   const int64_t before = pty.SettledBytes();
@@ -126,9 +63,9 @@ void BM_TypicalScreenPresent(benchmark::State& state, const char* term) {
 
 // A still screen: the same frame again sends nothing.
 void BM_UnchangedPresent(benchmark::State& state, const char* term) {
-  Pty pty;
+  PseudoTerminal pty;
   if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
-  auto backend = Backend(pty, term);
+  auto backend = pty.Backend(term);
   const Grid frame = RandomGrid(3);
   backend->Present(frame, 10, 5, CursorShape::Underline);
   const int64_t before = pty.SettledBytes();
@@ -138,9 +75,9 @@ void BM_UnchangedPresent(benchmark::State& state, const char* term) {
 
 // A live screen's clock tick: eight digits change.
 void BM_ClockTickPresent(benchmark::State& state, const char* term) {
-  Pty pty;
+  PseudoTerminal pty;
   if (!pty.Open()) return state.SkipWithError("no pseudo-terminal on this machine");
-  auto backend = Backend(pty, term);
+  auto backend = pty.Backend(term);
   Grid frame = RandomGrid(4);
   backend->Present(frame, 1, 1, CursorShape::Hidden);
   const int64_t before = pty.SettledBytes();

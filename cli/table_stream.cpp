@@ -15,7 +15,13 @@ double StartHours(int hour, int minute) {
 }
 
 UtcDateTime RowMoment() {
-  const int64_t day = DaysSinceEpoch(DateOfDayNumber(state.DN));
+  // Rows come day by day: the day's calendar date is worked out once.
+  static double lastDn = -1e9;
+  static int64_t day = 0;
+  if (state.DN != lastDn) {
+    lastDn = state.DN;
+    day = DaysSinceEpoch(DateOfDayNumber(state.DN));
+  }
   const int64_t seconds = day * 86400 + std::llround(state.GM * 3600);
   return MomentOfMicros(seconds * 1000000);
 }

@@ -15,9 +15,14 @@ Commands:
   moon       Moon Position table rows (the rows the console table prints)
   windows    Common EME Windows table rows (one --dx or more)
   sun        Sun Position table rows
+  chart      the window planner: common windows with --dx, a row a day
   grid       grid square -> position:  selvcore grid FN20xr
              position -> grid square:  selvcore grid --to-grid LAT,LON
   distance   distance and bearing between --home and --dx
+  follow     drive the rotator and the radio of SELVCORE.CFG (rotator, rig,
+             doppler, ...) as the track screen does, without a screen, until
+             SIGINT or SIGTERM; one line per command sent and link change;
+             --at starts the program's clock at that moment
   init [DIR] copy the shipped data files into DIR (default: the current
              directory), never replacing a file that is there
 
@@ -28,7 +33,7 @@ Options:
   --to DATE             last day, or
   --days N              the number of days (default 1)
   --step MINUTES        1-1440 (default: the interval setting)
-  --at DATE[THH:MM[:SS]]  the moment of now
+  --at DATE[THH:MM[:SS]]  the moment of now, the start of follow's clock
   --target moon|sun|N   N: a number of the source list (default moon)
   --band MHz            50 144 432 1296 2304 3300 5600 10000 24000
                         (default: the band setting)

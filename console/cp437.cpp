@@ -31,34 +31,40 @@ constexpr std::array<char16_t, 256> kTable = {
 };
 static_assert(kTable[176] == 0x2591 && kTable[219] == 0x2588 && kTable[248] == 0x00B0 && kTable[171] == 0x00BD);
 
-void AppendUtf8(std::string& out, char32_t cp) {
+int Utf8(char32_t cp, char out[3]) {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    out[0] = static_cast<char>(cp);
+    return 1;
   }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (cp >> 12));
+  out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 3;
 }
 }  // namespace
 
 char32_t Cp437ToUnicode(uint8_t c) { return kTable[c]; }
 
+int Cp437CharToUtf8(uint8_t c, char out[3]) {
+  if (c == 0) return 0;  // never a NUL into a text file
+  if (c == '\n' || c == '\r' || c == '\f' || c == '\t') {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  return Utf8(kTable[c], out);
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 2);
   for (char ch : text) {
-    const auto c = static_cast<uint8_t>(ch);
-    if (c == '\n' || c == '\r' || c == '\f' || c == '\t') {
-      out.push_back(ch);
-    } else if (c == 0) {
-      continue;  // never a NUL into a text file
-    } else {
-      AppendUtf8(out, kTable[c]);
-    }
+    char bytes[3];
+    out.append(bytes, static_cast<size_t>(Cp437CharToUtf8(static_cast<uint8_t>(ch), bytes)));
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #include "console/crt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "console/console_state.h"
@@ -38,8 +39,21 @@ void console_state::PresentIfChanged() {
 
 void Refresh() { PresentIfChanged(); }
 
+void RefreshPaced() {
+  constexpr int64_t kFrameMicros = 1000000 / 60;
+  if (presentedGeneration == generation || !platform) return;
+  const int64_t now = platform->NowMicros();
+  // A clock set back counts as a frame due.
+  if (now >= pacedFrameAt && now - pacedFrameAt < kFrameMicros) return;
+  pacedFrameAt = now;
+  PresentIfChanged();
+}
+
 void ClrScr() {
-  grid.fill(ScreenChars{' ', textAttr});
+  const ScreenChars blank{' ', textAttr};
+  const bool blankAlready = std::all_of(grid.begin(), grid.end(), [&](const ScreenChars& c) { return c == blank; });
+  if (blankAlready && cursorX == 1 && cursorY == 1) return;
+  grid.fill(blank);
   cursorX = cursorY = 1;
   ++generation;
 }
@@ -51,6 +65,7 @@ void SetTextAttr(uint8_t at) { textAttr = at; }
 
 void GotoXY(int x, int y) {
   if (x < 1 || x > ScreenCols || y < 1 || y > ScreenRows) return;
+  if (x == cursorX && y == cursorY) return;
   cursorX = x;
   cursorY = y;
   ++generation;
@@ -62,6 +77,7 @@ namespace {
 void ScrollUp() {
   std::copy(grid.begin() + ScreenCols, grid.end(), grid.begin());
   std::fill(grid.end() - ScreenCols, grid.end(), ScreenChars{' ', textAttr});
+  ++generation;
 }
 
 void NextRow() {
@@ -72,7 +88,9 @@ void NextRow() {
   }
 }
 
+// The screen counts as changed only when a cell or the cursor really does.
 void Put(char c) {
+  const int x = cursorX, y = cursorY;
   switch (static_cast<uint8_t>(c)) {
     case 7:
       Beep();
@@ -86,19 +104,67 @@ void Put(char c) {
     case 13:
       cursorX = 1;
       break;
-    default:
-      grid[(cursorY - 1) * ScreenCols + (cursorX - 1)] = {static_cast<uint8_t>(c), textAttr};
+    default: {
+      ScreenChars& cell = grid[(cursorY - 1) * ScreenCols + (cursorX - 1)];
+      const ScreenChars wanted{static_cast<uint8_t>(c), textAttr};
+      if (!(cell == wanted)) {
+        cell = wanted;
+        ++generation;
+      }
       if (++cursorX > ScreenCols) {
         cursorX = 1;
         NextRow();
       }
+    }
   }
-  ++generation;
+  if (cursorX != x || cursorY != y) ++generation;
+}
+}  // namespace
+
+namespace {
+bool Printable(char c) {
+  const auto u = static_cast<uint8_t>(c);
+  return u != 7 && u != 8 && u != 10 && u != 13;
+}
+
+// Printable characters from the cursor to the end of its row at most,
+// straight into the grid; how many were written.
+size_t PutRun(std::string_view text) {
+  const size_t room = static_cast<size_t>(ScreenCols - cursorX + 1);
+  size_t n = 0;
+  while (n < text.size() && n < room && Printable(text[n])) ++n;
+  if (n == 0) return 0;
+  ScreenChars* cell = grid.data() + (cursorY - 1) * ScreenCols + (cursorX - 1);
+  bool changed = false;
+  for (size_t i = 0; i < n; ++i) {
+    const ScreenChars wanted{static_cast<uint8_t>(text[i]), textAttr};
+    if (cell[i] == wanted) continue;
+    cell[i] = wanted;
+    changed = true;
+  }
+  if (changed) ++generation;
+  if (n == room) {
+    // The last cell of the row: on to the next one, as Put goes.
+    cursorX = ScreenCols;
+    Put(text[n - 1]);
+  } else {
+    cursorX += static_cast<int>(n);
+    ++generation;
+  }
+  return n;
 }
 }  // namespace
 
 void Write(std::string_view text) {
-  for (char c : text) Put(c);
+  while (!text.empty()) {
+    const size_t n = PutRun(text);
+    if (n == 0) {
+      Put(text.front());
+      text.remove_prefix(1);
+    } else {
+      text.remove_prefix(n);
+    }
+  }
 }
 void Write(char c) { Put(c); }
 void WriteLn(std::string_view text) {
@@ -167,22 +233,40 @@ int DaysInMonth(int y, int m) {
 
 // The program's clock in microseconds since 1970 of its own time scale
 // (UTC, or local time when the computer clock keeps local time).
-int64_t ProgramClock() {
-  Platform& p = CurrentPlatform();
-  const int64_t utc = p.NowMicros();
+int64_t ProgramClockAt(Platform& p, int64_t utc) {
   const int64_t local = clockKeepsLocal ? int64_t{p.LocalOffsetSeconds(utc)} * 1000000 : 0;
   return utc + local + clockOffset;
+}
+
+int64_t ProgramClock() {
+  Platform& p = CurrentPlatform();
+  return ProgramClockAt(p, p.NowMicros());
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
+bool KeyPressedBeforeNextSecond() {
+  PresentIfChanged();
+  Platform& p = CurrentPlatform();
+  const int64_t utc = p.NowMicros();
+  const int64_t program = ProgramClockAt(p, utc);
+  const int64_t intoSecond = ((program % 1000000) + 1000000) % 1000000;
+  return p.KeyWaitingBefore(utc + 1000000 - intoSecond);
+}
+
+void AwaitKey() {
+  PresentIfChanged();
+  CurrentPlatform().KeyWaitingBefore(INT64_MAX);
+}
+
 void SetClockKeepsLocal(bool local) { clockKeepsLocal = local; }
 int64_t ClockOffsetMicros() { return clockOffset; }
 void SetClockOffsetMicros(int64_t offset) { clockOffset = offset; }
 
-void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
-  const int64_t days = FloorDiv(ProgramClock(), kMicrosPerDay);
+namespace {
+void DateAt(int64_t now, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  const int64_t days = FloorDiv(now, kMicrosPerDay);
   int y, m, d;
   CivilFromDays(days, y, m, d);
   year = static_cast<uint16_t>(y);
@@ -191,14 +275,30 @@ void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek
   dayOfWeek = static_cast<uint16_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
-  const int64_t now = ProgramClock();
+void TimeAt(int64_t now, uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
   const int64_t inDay = now - FloorDiv(now, kMicrosPerDay) * kMicrosPerDay;
   const int64_t centis = inDay / 10000;
   hour = static_cast<uint16_t>(centis / 360000);
   minute = static_cast<uint16_t>(centis / 6000 % 60);
   second = static_cast<uint16_t>(centis / 100 % 60);
   hundredths = static_cast<uint16_t>(centis % 100);
+}
+}  // namespace
+
+void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  DateAt(ProgramClock(), year, month, day, dayOfWeek);
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+  TimeAt(ProgramClock(), hour, minute, second, hundredths);
+}
+
+void GetDateAndTime(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& hour, uint16_t& minute,
+                    uint16_t& second) {
+  const int64_t now = ProgramClock();
+  uint16_t dayOfWeek = 0, hundredths = 0;
+  DateAt(now, year, month, day, dayOfWeek);
+  TimeAt(now, hour, minute, second, hundredths);
 }
 
 bool SetDate(int year, int month, int day) {

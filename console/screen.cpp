@@ -21,7 +21,10 @@ uint64_t ScreenGeneration() { return console_state::generation; }
 void ShowScreen(const ScreenChars* source, int firstCell, int count) {
   if (firstCell < 0 || count <= 0 || firstCell >= ScreenCells) return;
   count = std::min(count, ScreenCells - firstCell);
-  std::copy(source, source + count, console_state::grid.begin() + firstCell);
+  ScreenChars* dest = console_state::grid.data() + firstCell;
+  // Cells that already show what is written leave the screen unchanged.
+  if (std::equal(source, source + count, dest)) return;
+  std::copy(source, source + count, dest);
   ++console_state::generation;
 }
 
@@ -34,13 +37,30 @@ void GetScreen(int firstCell, ScreenChars* dest, int count) {
 void ReadScr(screens& s) { GetScreen(0, &s.position[0][0], ScreenCells); }
 void WriteScr(const screens& s) { ShowScreen(&s.position[0][0], 0, ScreenCells); }
 
+bool ShowsText(int X, int Y, std::string_view S, uint8_t at) {
+  if (X < 1 || X > ScreenCols || Y < 1 || Y > ScreenRows) return false;
+  const size_t first = static_cast<size_t>((Y - 1) * ScreenCols + (X - 1));
+  if (S.size() > ScreenCells - first) return false;
+  const ScreenChars* cell = console_state::grid.data() + first;
+  for (size_t i = 0; i < S.size(); ++i)
+    if (!(cell[i] == ScreenChars{static_cast<uint8_t>(S[i]), at})) return false;
+  return true;
+}
+
 void XYstring(int X, int Y, std::string_view S, int FG, int BG) {
   if (S.empty() || X < 1 || X > ScreenCols || Y < 1 || Y > ScreenRows) return;
-  if (S.size() > 255) S = S.substr(0, 255);
-  ScreenChars cells[255];
+  const int first = (Y - 1) * ScreenCols + (X - 1);
+  const size_t count = std::min({S.size(), size_t{255}, static_cast<size_t>(ScreenCells - first)});
   const uint8_t at = Attr(static_cast<uint8_t>(FG), static_cast<uint8_t>(BG));
-  for (size_t i = 0; i < S.size(); ++i) cells[i] = {static_cast<uint8_t>(S[i]), at};
-  ShowScreen(cells, (Y - 1) * ScreenCols + (X - 1), static_cast<int>(S.size()));
+  ScreenChars* cell = console_state::grid.data() + first;
+  bool changed = false;
+  for (size_t i = 0; i < count; ++i) {
+    const ScreenChars c{static_cast<uint8_t>(S[i]), at};
+    if (cell[i] == c) continue;
+    cell[i] = c;
+    changed = true;
+  }
+  if (changed) ++console_state::generation;
 }
 
 void HorStr(int X, int Y, int Count, int FG, int BG, char Ch) {

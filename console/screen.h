@@ -31,6 +31,9 @@ void GetScreen(int firstCell, ScreenChars* dest, int count);
 void ReadScr(screens& s);
 void WriteScr(const screens& s);
 
+// True when the cells from (X, Y) on show the text S in attribute at.
+bool ShowsText(int X, int Y, std::string_view S, uint8_t at);
+
 // Cell writes that never move the cursor. Cells past row 25 are dropped.
 void XYstring(int X, int Y, std::string_view S, int FG, int BG);
 void HorStr(int X, int Y, int Count, int FG, int BG, char Ch);

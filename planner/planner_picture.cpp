@@ -1,5 +1,6 @@
 #include "planner/planner_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -114,16 +115,15 @@ void FigureHeadings(RowWriter& w, bool units) {
   w.Text(kDegradeX + 1, "  dB", LightGreen);
 }
 
-// Hour labels every 3 hours over the grid, placed at the column holding the
-// labelled moment (UTC minute) and cut at the grid's end.
+// Hour labels every 3 hours over the grid, each at the column holding the
+// labelled moment (UTC minute); one that would run past the grid's end
+// stands a column early.
 void HourLabels(RowWriter& w, int offsetMinutes, Color fg) {
   for (int hour = 0; hour < 24; hour += kScaleHours) {
     int utcMinute = (hour * 60 - offsetMinutes) % kMinutesPerDay;
     if (utcMinute < 0) utcMinute += kMinutesPerDay;
-    const int column = utcMinute / kSliceMinutes;
-    const std::string label = FmtZero(hour, 2);
-    for (int i = 0; i < 2 && column + i < kPlannerColumns; ++i)
-      w.Cell(kGridX + column + i, static_cast<uint8_t>(label[static_cast<size_t>(i)]), Attr(fg, Black));
+    const int column = std::min(utcMinute / kSliceMinutes, kPlannerColumns - 2);
+    w.Text(kGridX + column, FmtZero(hour, 2), fg);
   }
 }
 

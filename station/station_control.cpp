@@ -8,9 +8,28 @@ std::string FormatDegrees(double v) {
   return err == std::errc() ? std::string(buf, end) : "0.0";
 }
 
+namespace {
+std::string AddressText(const Endpoint& e) {
+  const bool v6 = e.host.find(':') != std::string::npos;
+  return (v6 ? "[" + e.host + "]" : e.host) + ":" + std::to_string(e.port);
+}
+}  // namespace
+
 StationControl::StationControl(StationConfig cfg, LinkTiming timing) : cfg_(std::move(cfg)) {
-  if (cfg_.rotator) rot_ = Device{std::make_unique<HamlibLink>(*cfg_.rotator, timing), "", "..."};
-  if (cfg_.rig) rig_ = Device{std::make_unique<HamlibLink>(*cfg_.rig, timing), "", "..."};
+  if (cfg_.rotator)
+    rot_ = Device{"ROT", std::make_unique<HamlibLink>(*cfg_.rotator, timing), AddressText(*cfg_.rotator), "", "...", {}};
+  if (cfg_.rig)
+    rig_ = Device{"RIG", std::make_unique<HamlibLink>(*cfg_.rig, timing), AddressText(*cfg_.rig), "", "...", {}};
+}
+
+void StationControl::Answered(Device& d, const LinkReply& reply) {
+  d.answer = reply.ok ? "ok" : reply.error;
+  const bool changed = d.up != reply.ok;
+  d.up = reply.ok;
+  if (!sink_) return;
+  using Kind = StationEvent::Kind;
+  if (changed) sink_({reply.ok ? Kind::Up : Kind::Down, d.name, reply.ok ? d.address : reply.error});
+  if (reply.ok) sink_({Kind::Sent, d.name, reply.command});
 }
 
 void StationControl::ToggleFollow() {
@@ -23,7 +42,7 @@ void StationControl::ToggleFollow() {
 void StationControl::UpdateRotator(const TrackSnapshot& now) {
   Device& d = *rot_;
   if (auto reply = d.link->Poll()) {
-    d.answer = reply->ok ? "ok" : reply->error;
+    Answered(d, *reply);
     if (reply->ok && rotPending_) rotFollow_.Sent(*rotPending_, now.clockMicros);
     rotPending_.reset();
   }
@@ -41,7 +60,7 @@ void StationControl::UpdateRotator(const TrackSnapshot& now) {
 void StationControl::UpdateRig(const TrackSnapshot& now) {
   Device& d = *rig_;
   if (auto reply = d.link->Poll()) {
-    d.answer = reply->ok ? "ok" : reply->error;
+    Answered(d, *reply);
     if (reply->ok) rigFollow_.Sent(rigPending_, now);
     rigPending_.clear();
   }

@@ -42,6 +42,7 @@ void FeedToPageEnd() {
   const int printed = page.top + s.PCOUNT - 1;
   PrinterBlankLines(std::max(page.total - printed, 0));
   s.PrinterPageTop = true;
+  FlushPrintJob();
 }
 
 void PageBreakBeforeLine() {

@@ -28,8 +28,8 @@ void PageBreakBeforeLine();
 // True when the page has room for one more content line.
 bool PageHasRoom();
 
-// Empty lines to the end of the current page; the next page's top margin is
-// then still due.
+// Empty lines to the end of the current page, and the page to the file; the
+// next page's top margin is then still due.
 void FeedToPageEnd();
 
 // A day heading starts a new page: feeds out a page in progress, prints the

@@ -1,5 +1,7 @@
 #include "tables/report.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "console/crt.h"
@@ -26,6 +28,7 @@ void PrinterFailed() {
   const int x = WhereX(), y = WhereY();
   ShowPrinterNotice();
   state.PP = 0;
+  PrinterEndJob();  // what it still held is dropped
   WriteScr(saved);
   SetTextAttr(attr);
   GotoXY(x, y);
@@ -80,8 +83,9 @@ void SCROLL() {
 
 void Completed_Calc() {
   auto& s = state;
-  // The report ends on a whole page.
+  // The report ends on a whole page, all of it in the file before the wait.
   if (PrinterOn()) FeedToPageEnd();
+  EndPrintJob();
   for (;;) {
     const char c = ReadKey();
     if (c == 0) {
@@ -103,6 +107,7 @@ void Completed_Calc() {
       return;
     }
   }
+  BeginPrintJob();
   ++s.COUNT;
   GotoXY(1, 24);
   Write(std::string(79, ' '));
@@ -110,14 +115,31 @@ void Completed_Calc() {
 
 void Line2() {
   auto& s = state;
+  // Written a row's worth at a time rather than character by character.
+  char run[ScreenCols];
+  std::fill(std::begin(run), std::end(run), s.tt);
   s.nn = 0;
   while (s.nn < s.nn1) {
-    Write(s.tt);
-    ++s.nn;
+    const int n = std::min<int>(s.nn1 - s.nn, ScreenCols);
+    Write(std::string_view(run, static_cast<size_t>(n)));
+    s.nn = static_cast<int16_t>(s.nn + n);
   }
 }
 
 void SetPrinterSink(PrinterSink s) { sink = s; }
+
+// A sink takes the lines itself; only the printer file needs a job.
+void BeginPrintJob() {
+  if (PrinterOn() && !sink) PrinterStartJob();
+}
+
+void FlushPrintJob() {
+  if (PrinterOn() && !PrinterFlush()) PrinterFailed();
+}
+
+void EndPrintJob() {
+  if (PrinterOn() && !PrinterEndJob()) PrinterFailed();
+}
 
 void PrinterLine(std::string_view line) {
   if (!PrinterOn()) return;
@@ -125,9 +147,7 @@ void PrinterLine(std::string_view line) {
     sink(line);
     return;
   }
-  std::string text(line);
-  text.push_back('\n');
-  if (!PrinterWrite(text)) PrinterFailed();
+  if (!PrinterWriteLine(line)) PrinterFailed();
 }
 
 void PrinterBlankLines(int count) {

@@ -15,6 +15,16 @@ void Completed_Calc();
 // Writes the character tt nn1 times at the cursor; nn ends as the count.
 void Line2();
 
+// While a table runs, printing goes through a print job: the file stays open
+// and takes the text a page at a time. BeginPrintJob starts one when printing
+// is on; FlushPrintJob writes what it gathered (each finished page and
+// heading); EndPrintJob flushes and closes it, before the table waits for a
+// key and when it stops. A failed flush turns printing off with the notice,
+// as a failed line does.
+void BeginPrintJob();
+void FlushPrintJob();
+void EndPrintJob();
+
 // Appends one line (code page 437, without its line end) to the printer
 // while printing is on. A failed write turns printing off with the notice,
 // leaving the screen as it was; the caller's table goes on on the screen.

@@ -5,9 +5,10 @@
 
 #include "astro/time_scales.h"
 #include "console/crt.h"
+#include "console/printer.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "core/date_entry.h"
+#include "core/state.h"
 #include "tables/report.h"
 
 namespace {
@@ -37,10 +38,47 @@ void IntervalNotice() {
   Delay(3000);
 }
 
-void ClearAndRedraw(const TableSpec& t) {
+// The frame is the same picture on every page: drawn once for the colour the
+// clearing finds, then copied onto each later page with the cursor, colour
+// and line-drawing state it leaves.
+struct FramePicture {
+  bool drawn = false;
+  uint8_t clearedIn = 0;  // text colour of the clearing
+  screens cells;
+  uint8_t attr = 0;
+  int x = 1, y = 1;
+  char tt = 0;
+  int16_t nn = 0, nn1 = 0;
+};
+FramePicture frame;
+
+void ClearAndDrawFrame(const TableSpec& t) {
   auto& s = state;
+  if (frame.drawn && frame.clearedIn == TextAttr()) {
+    WriteScr(frame.cells);
+    SetTextAttr(frame.attr);
+    GotoXY(frame.x, frame.y);
+    s.tt = frame.tt;
+    s.nn = frame.nn;
+    s.nn1 = frame.nn1;
+    return;
+  }
+  frame.clearedIn = TextAttr();
   ClrScr();
   t.drawFrame();
+  ReadScr(frame.cells);
+  frame.attr = TextAttr();
+  frame.x = WhereX();
+  frame.y = WhereY();
+  frame.tt = s.tt;
+  frame.nn = s.nn;
+  frame.nn1 = s.nn1;
+  frame.drawn = true;
+}
+
+void ClearAndRedraw(const TableSpec& t) {
+  auto& s = state;
+  ClearAndDrawFrame(t);
   t.screenHeading();
   s.COUNT = s.CountClear = static_cast<int16_t>(t.firstRow);
 }
@@ -55,10 +93,14 @@ void WriteGapRow(const TableSpec& t) {
   }
 }
 
+// Written on every step; a text already in place is left as it is.
 void ShowProgress(const TableSpec& t) {
   TextColor(LightGray);
-  GotoXY(t.status.progress.x, t.status.progress.y);
-  Write(t.progressText);
+  const ScreenPlace at = t.status.progress;
+  if (!ShowsText(at.x, at.y, t.progressText, TextAttr())) {
+    GotoXY(at.x, at.y);
+    Write(t.progressText);
+  }
   GotoXY(t.status.park.x, t.status.park.y);
 }
 
@@ -107,6 +149,7 @@ bool KeepRow(const TableSpec& t) {
   TurnPageIfFull(t);
   s.SCOUNT = static_cast<int16_t>(t.firstRow);
   t.screenRow();
+  RefreshPaced();  // a table that scrolls on by itself is still seen moving
   ++s.COUNT;
   ++s.CountClear;
   SCROLL();
@@ -156,6 +199,11 @@ void RunTable(const TableSpec& t) {
     return;
   }
   PrintError();
+  BeginPrintJob();
+  // However the run ends, nothing it printed stays behind in the job.
+  struct JobEnd {
+    ~JobEnd() { PrinterEndJob(); }
+  } jobEnd;
   SetPageRules(t.page);
   s.PrinterPageTop = true;
   s.COUNT = static_cast<int16_t>(t.firstRow);
@@ -165,14 +213,17 @@ void RunTable(const TableSpec& t) {
   CursorOff();
   if (t.setObserver) t.setObserver();
   Start_of_Range();
-  ClrScr();  // the date entry's boxes must not show through the table
-  t.drawFrame();
+  // A cleared screen, so the date entry's boxes do not show through the
+  // table; the frame is drawn afresh for each run.
+  frame.drawn = false;
+  ClearAndDrawFrame(t);
 
   for (;;) {
     t.screenHeading();
     if (s.PP > 0) {
       StartPrinterPage();
       t.printHeading();
+      FlushPrintJob();
     }
     bool going = true;
     do {
@@ -198,6 +249,7 @@ void RunTable(const TableSpec& t) {
       ClearAndRedraw(t);
     }
   }
+  EndPrintJob();
   s.SS = 0;
 }
 

@@ -210,3 +210,4 @@ TEST_F(CliTables, CsvFiguresAreTheConsoleTablesFiguresAtFullPrecision) {
 }
 
 }  // namespace
+

@@ -50,6 +50,8 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"moon", "--dx", "#1"}, "--dx #1: entry 1 of EME2.DAT is a heading"},
       {{"moon", "--dx", "Q9QQQ"}, "--dx Q9QQQ: unknown station"},
       {{"windows"}, "windows needs at least one --dx STATION"},
+      {{"chart"}, "chart needs a --dx STATION"},
+      {{"chart", "--dx", "FN42", "--format", "csv"}, "option --format does not apply to chart"},
       {{"distance", "--home", "FN42"}, "distance needs --dx STATION"},
       {{"grid"}, "grid needs one locator"},
       {{"grid", "SS"}, "SS: not a Maidenhead locator"},
@@ -77,7 +79,7 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     const CliResult r = RunCli({flag});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    for (const char* word : {"now", "moon", "windows", "sun", "grid", "distance", "init", "--home", "--dx",
+    for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
                              "--to-grid", "-C, --dir", "--version", "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;

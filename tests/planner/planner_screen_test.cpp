@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "console/colors.h"
@@ -14,6 +16,7 @@
 #include "console/pckeys.h"
 #include "core/state.h"
 #include "menu/menu_actions.h"
+#include "planner/planner_chart.h"
 #include "planner/planner_screen.h"
 #include "planner/planner_text.h"
 #include "tests/core/temp_dir.h"
@@ -87,6 +90,37 @@ TEST_F(PlannerScreenTest, APageShowsTwentyDaysWithScalesFiguresAndLegend) {
   EXPECT_EQ(ScreenChar(X(15), 8), 179);
   EXPECT_EQ(ScreenAttr(X(15), 8), Attr(White, Black));
   EXPECT_EQ(ScreenChar(10, 7), ' ');
+}
+
+TEST_F(PlannerScreenTest, TheLocalScaleFollowsTheHomeZoneAndSummerTime) {
+  struct Case {
+    const char* what;
+    double gmt;
+    int summer;
+    bool noZone;
+    std::vector<std::pair<int, const char*>> labels;  // grid column, local hour
+  };
+  const Case cases[] = {
+      // UTC + 10: local midnight is 14:00 UTC, in the slice from 13:48 (column 23).
+      {"UTC + 10", 10, 0, false, {{3, "12"}, {8, "15"}, {13, "18"}, {18, "21"}, {23, "00"}, {28, "03"}, {33, "06"}, {38, "09"}}},
+      // UTC - 3.5 with summer time: UTC - 2.5; 21 local is 23:30 UTC (column
+      // 39), a column early so that it fits.
+      {"UTC - 3.5 summer", -3.5, 1, false, {{4, "00"}, {9, "03"}, {14, "06"}, {19, "09"}, {24, "12"}, {29, "15"}, {34, "18"}, {38, "21"}}},
+      {"no zone", 0, 0, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessConsole fresh;
+    auto& s = state;
+    s.GMT = c.gmt;
+    s.T = static_cast<Integer>(c.summer);
+    s.InvalidHMTime = c.noZone;
+    EXPECT_FALSE(Planner());
+    std::string expected = c.noZone ? std::string(10, ' ') : std::string("Local     ");
+    expected += std::string(40, ' ');
+    for (const auto& [column, hour] : c.labels) expected.replace(static_cast<size_t>(10 + column), 2, hour);
+    EXPECT_EQ(ScreenText(1, 3, 50), expected);
+  }
 }
 
 TEST_F(PlannerScreenTest, ColumnsShowTheWindowShadedByTheLowerElevationAndTheNearMisses) {
@@ -251,13 +285,9 @@ TEST_F(PlannerScreenTest, F10PrintsThePageAsTextOnAPageOfItsOwn) {
 
 TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePage) {
   EXPECT_FALSE(Planner());
-  const double first = ref::DayNumber(2001, 12, 1);
-  const PlannerSettings settings = CurrentPlannerSettings();
-  PageMarks marks;
-  marks.nowDn = ref::DayNumber(2001, 12, 5);
-  marks.nowMinute = 9 * 60 + 15;
+  const double first = ref::DayNumber(2001, 12, 1), today = ref::DayNumber(2001, 12, 5);
   std::ostringstream plain;
-  WritePlannerText(plain, ChartPicture(PlanDays(first, 20, settings), marks, settings), false);
+  WriteChart(plain, first, 20, today, 9 * 60 + 15, false);
   std::string expected;
   for (int y = 1; y <= 24; ++y) expected += ShownLine(y) + "\n";
   EXPECT_EQ(plain.str(), expected);
@@ -265,7 +295,7 @@ TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePage) {
   // Any number of days; in colour, each run of one colour starts with its
   // sequence: the full block of a high window in bright green on black.
   std::ostringstream coloured;
-  WritePlannerText(coloured, ChartPicture(PlanDays(first, 3, settings), marks, settings), true);
+  WriteChart(coloured, first, 3, today, 9 * 60 + 15, true);
   const std::string text = coloured.str();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3 + 1);
   EXPECT_NE(text.find("\x1b[0;92;40m\u2588"), std::string::npos);

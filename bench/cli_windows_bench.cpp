@@ -1,0 +1,94 @@
+// The whole `windows` command for 31 days at 1-minute steps to CSV (the
+// program started, its rows written to /dev/null, its end awaited) against
+// the same table computed inside the program. The command line should add
+// little more than the writing of its rows.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/station_arg.h"
+#include "cli/working_files.h"
+#include "core/state.h"
+#include "tables/table_specs.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSteps = 31 * 24 * 60;
+
+// build/bench/cli_windows_bench -> build/menu/selvcore.
+std::string Selvcore() { return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "menu" / "selvcore").string(); }
+
+int Spawn(const std::vector<std::string>& args, const char* out) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out, O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int err = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  int status = 0;
+  if (err == 0) waitpid(pid, &status, 0);
+  return err == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A working directory made by `selvcore init`, for the whole run.
+const std::string& WorkDir() {
+  static const std::string dir = [] {
+    std::string tmpl = (fs::temp_directory_path() / "selv-bench-cli-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) std::abort();
+    if (Spawn({Selvcore(), "init", tmpl}, "/dev/null") != 0) std::abort();
+    std::atexit([] { fs::remove_all(WorkDir()); });
+    return tmpl;
+  }();
+  return dir;
+}
+
+void BM_WindowsCommandMonthToCsv(benchmark::State& bench) {
+  const std::vector<std::string> args = {Selvcore(), "-C",     WorkDir(), "windows", "--dx", "FN42", "--from",
+                                         "2024-03-01", "--days", "31",     "--step",  "1",    "--format", "csv"};
+  for (auto _ : bench) {
+    if (Spawn(args, "/dev/null") != 0) bench.SkipWithError("the command failed");
+  }
+  bench.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_WindowsTableMonthInProcess(benchmark::State& bench) {
+  const fs::path old = fs::current_path();
+  fs::current_path(WorkDir());
+  NamedStation dx;
+  if (LoadSettings() || LoadSkyTable() || ResolveStation("FN42", dx)) bench.SkipWithError("no working files");
+  fs::current_path(old);
+  UseAsDX(dx);
+  long rows = 0;
+  for (auto _ : bench) {
+    auto& s = state;
+    s.YR = 2024, s.MN = 3, s.DY = 1, s.EMN = 3, s.NDY = 31;
+    s.GM = 1E-13;
+    s.DT = 1;
+    s.DT1 = 1 / 60.0;
+    rows = SweepTable(CommonWindowsTable());
+    benchmark::DoNotOptimize(rows);
+  }
+  bench.counters["rows"] = static_cast<double>(rows);
+  bench.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_WindowsCommandMonthToCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowsTableMonthInProcess)->Unit(benchmark::kMillisecond);

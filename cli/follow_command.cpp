@@ -1,0 +1,147 @@
+// follow: the rotator and the radio driven as the track screen drives them,
+// without a screen, on the program's clock, until SIGINT or SIGTERM. One line
+// on standard output for each command a daemon took and each link change.
+#include <poll.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "astro/angles.h"
+#include "cli/commands.h"
+#include "cli/common_options.h"
+#include "cli/moon_figures.h"
+#include "cli/output.h"
+#include "core/state.h"
+#include "live/periods.h"
+#include "station/station_config.h"
+#include "station/station_control.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+void CatchStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = RequestStop;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // a wait in progress ends at once
+  ::sigaction(SIGINT, &sa, nullptr);
+  ::sigaction(SIGTERM, &sa, nullptr);
+}
+
+int64_t SystemMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t SteadyMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The program's clock: the system clock, or a clock set to --at that runs on from there.
+class ProgramClock {
+ public:
+  explicit ProgramClock(const std::optional<int64_t>& start) {
+    if (start) offset_ = *start - SteadyMicros();
+    set_ = start.has_value();
+  }
+  int64_t Now() const { return set_ ? SteadyMicros() + offset_ : SystemMicros(); }
+
+ private:
+  bool set_ = false;
+  int64_t offset_ = 0;
+};
+
+constexpr int kPassMs = 20;  // a pass of the loop; the links never wait longer
+
+const char* KindText(StationEvent::Kind k) {
+  switch (k) {
+    case StationEvent::Kind::Up:
+      return "link up ";
+    case StationEvent::Kind::Down:
+      return "link down: ";
+    case StationEvent::Kind::Sent:
+      break;
+  }
+  return "";
+}
+
+void Say(int64_t micros, const std::string& what) {
+  Output& out = StandardOutput();
+  out.Line(IsoUtc(MomentOfMicros(micros)) + " " + what);
+  out.Flush();  // a log read as it comes
+}
+
+// The target now, as the track screen hands it to the station control.
+TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
+  const auto& s = state;
+  const UtcDateTime utc = MomentOfMicros(micros);
+  const TargetFigures f = TargetAt(source, utc, haveDx);
+  TrackSnapshot t;
+  t.clockMicros = micros;
+  t.az = FNA(f.az);
+  t.el = FNA(f.el);
+  t.moon = f.moon;
+  const int sequence = Announce(s.Tx, PeriodPhase(s.Period, utc.minute, utc.second)).sequenceAfter;
+  t.transmitting = sequence == 2;
+  t.receiving = sequence == 1;
+  t.haveDx = haveDx;
+  t.ownDoppler = f.echoHz;
+  t.dxDoppler = f.dxHz;
+  return t;
+}
+
+}  // namespace
+
+Outcome RunFollow(const Invocation& inv) {
+  if (auto f = PrepareCalculation(inv)) return f;
+  std::vector<NamedStation> dx;
+  int source = 1;
+  if (auto f = ReadDxStations(inv, dx)) return f;
+  if (auto f = ReadTarget(inv, source)) return f;
+  std::optional<int64_t> start;
+  if (inv.Has("at")) {
+    UtcDateTime at;
+    if (auto f = ReadMoment(inv, at)) return f;
+    start = MicrosOf(at);
+  }
+  if (!dx.empty()) UseAsDX(dx.front());
+  std::vector<std::string> reports;
+  const StationConfig cfg = LoadStationConfig(reports);
+  for (const std::string& r : reports) std::fprintf(stderr, "selvcore: %s\n", r.c_str());
+  if (!cfg.rotator && !cfg.rig)
+    return FileFailure("SELVCORE.CFG names no rotator and no rig (rotator = HOST:PORT, rig = HOST:PORT)");
+
+  CatchStopSignals();
+  const ProgramClock clock(start);
+  {
+    StationControl control(cfg);
+    control.SetEventSink(
+        [&](const StationEvent& e) { Say(clock.Now(), e.device + " " + KindText(e.kind) + e.text); });
+    int64_t second = -1;
+    TrackSnapshot now;
+    while (!stopRequested && !StandardOutput().Closed()) {
+      const int64_t micros = clock.Now();
+      // The position changes by the second; the links are served every pass.
+      if (micros / 1000000 != second) {
+        second = micros / 1000000;
+        now = Snapshot(source, !dx.empty(), micros);
+      }
+      now.clockMicros = micros;
+      control.Update(now);
+      ::poll(nullptr, 0, kPassMs);
+    }
+  }
+  // The control is gone, and with it both connections.
+  if (cfg.rotator) Say(clock.Now(), "ROT link closed");
+  if (cfg.rig) Say(clock.Now(), "RIG link closed");
+  return std::nullopt;
+}

@@ -1,0 +1,11 @@
+#include "planner/planner_chart.h"
+
+#include "planner/planner_text.h"
+
+void WriteChart(std::ostream& out, double firstDn, int days, double nowDn, int nowMinute, bool ansi) {
+  const PlannerSettings settings = CurrentPlannerSettings();
+  PageMarks marks;
+  marks.nowDn = nowDn;
+  marks.nowMinute = nowMinute;
+  WritePlannerText(out, ChartPicture(PlanDays(firstDn, days, settings), marks, settings), ansi);
+}

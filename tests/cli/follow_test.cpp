@@ -1,0 +1,208 @@
+// follow against hamlib's dummy daemons: the rotator and the radio told the
+// Moon's position and Doppler shift of the pinned moment, a daemon that is
+// missing at the start or lost on the way retried until it answers, and a
+// clean end on SIGTERM and SIGINT with both links closed.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../station/daemons.h"
+#include "cli_run.h"
+
+namespace {
+
+// selvcore follow as a child whose output is read line by line as it comes.
+class FollowRun {
+ public:
+  FollowRun(const std::string& dir, const std::vector<std::string>& args) {
+    int outPipe[2], errPipe[2];
+    if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(outPipe[1], 1);
+      ::dup2(errPipe[1], 2);
+      ::close(outPipe[0]);
+      ::close(errPipe[0]);
+      const std::string bin = SelvcoreBinary();
+      std::vector<char*> argv{const_cast<char*>(bin.c_str()), const_cast<char*>("-C"), const_cast<char*>(dir.c_str()),
+                              const_cast<char*>("follow")};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(bin.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    out_ = outPipe[0];
+    err_ = errPipe[0];
+  }
+  ~FollowRun() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) ::close(out_);
+    if (err_ >= 0) ::close(err_);
+  }
+
+  // Reads lines until one starts with the text after the time, or the time runs out.
+  std::optional<std::string> WaitFor(const std::string& what, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+      for (; seen_ < lines.size(); ++seen_) {
+        const std::string& l = lines[seen_];
+        if (l.size() > 21 && l.compare(21, what.size(), what) == 0) return lines[seen_++];
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return std::nullopt;
+    }
+  }
+  // Sends the signal and collects the rest of the output and the exit status.
+  int Stop(int signal) {
+    ::kill(pid_, signal);
+    while (ReadSome(10000)) {
+    }
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(err_, buf, sizeof buf)) > 0) err.append(buf, static_cast<size_t>(n));
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    ended_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::vector<std::string> lines;
+  std::string err;
+
+ private:
+  bool ReadSome(int ms) {
+    pollfd p{out_, POLLIN, 0};
+    if (::poll(&p, 1, ms) <= 0) return false;
+    char buf[4096];
+    const ssize_t n = ::read(out_, buf, sizeof buf);
+    if (n <= 0) return false;
+    partial_.append(buf, static_cast<size_t>(n));
+    size_t nl;
+    while ((nl = partial_.find('\n')) != std::string::npos) {
+      lines.push_back(partial_.substr(0, nl));
+      partial_.erase(0, nl + 1);
+    }
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1, err_ = -1;
+  bool ended_ = false;
+  size_t seen_ = 0;
+  std::string partial_;
+};
+
+std::map<std::string, std::string> Figures(const std::string& text) {
+  std::map<std::string, std::string> out;
+  for (const std::string& l : Lines(text)) {
+    std::istringstream in(l);
+    std::string name, value;
+    in >> name >> value;
+    out[name] = value;
+  }
+  return out;
+}
+
+constexpr const char* kMoment = "2024-03-20T10:00:00";  // the Moon 26 degrees up at the shipped home station
+// At 10 GHz the Doppler shift moves by hertz every second, so the radio is
+// told something new each second.
+constexpr double kSked = 10368100000;
+
+TEST(CliFollow, DrivesTheDummyDaemonsRetriesThemAndEndsCleanlyOnSigterm) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0 || ::access("/usr/bin/rigctld", X_OK) != 0)
+    GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const int rotPort = FreePort();
+  std::optional<Daemon> rig;
+  rig.emplace("rigctld", FreePort());
+  ASSERT_TRUE(rig->Running());
+  const int rigPort = rig->port();
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rotPort) + "\nrig = 127.0.0.1:" +
+                              std::to_string(rigPort) + "\nrig_frequency = 10368100000\ndoppler = own-echo\n");
+  const auto moon = Figures(dir.Run({"now", "--at", kMoment, "--freq", "10368.1", "--format", "text"}).out);
+
+  FollowRun run(dir.path(), {"--at", kMoment, "--freq", "10368.1"});
+  // No rotator daemon yet: refused, then asked again after the back-off.
+  ASSERT_TRUE(run.WaitFor("ROT link down: refused"));
+  std::optional<Daemon> rot;
+  rot.emplace("rotctld", rotPort);
+  ASSERT_EQ(rot->port(), rotPort);
+  const auto up = run.WaitFor("ROT link up 127.0.0.1:" + std::to_string(rotPort));
+  ASSERT_TRUE(up);
+  const auto moved = run.WaitFor("ROT P ");
+  ASSERT_TRUE(moved);
+  double az = 0, el = 0;
+  ASSERT_EQ(std::sscanf(moved->c_str() + 21, "ROT P %lf %lf", &az, &el), 2) << *moved;
+  // A few seconds of the program's clock have passed since the pinned moment.
+  EXPECT_NEAR(az, std::stod(moon.at("az_deg")), 0.15);
+  EXPECT_NEAR(el, std::stod(moon.at("el_deg")), 0.15);
+  // The dummy rotator turns there at its own pace.
+  double toldAz = 0, toldEl = 0;
+  for (int i = 0; i < 100 && !(std::fabs(toldAz - az) < 0.05 && std::fabs(toldEl - el) < 0.05); ++i) {
+    std::istringstream told(Ask(rotPort, "p", 2));
+    told >> toldAz >> toldEl;
+    ::usleep(200000);
+  }
+  EXPECT_NEAR(toldAz, az, 0.05);
+  EXPECT_NEAR(toldEl, el, 0.05);
+
+  // The radio hears its own echoes: the sked frequency plus the echo's shift.
+  const auto tuned = run.WaitFor("RIG F ");
+  ASSERT_TRUE(tuned);
+  const double hz = std::stod(tuned->substr(27));
+  // The shift moves by a few hertz a second at 10 GHz.
+  EXPECT_NEAR(hz - kSked, std::stod(moon.at("echo_doppler_hz")), 20);
+  EXPECT_NEAR(std::stod(Ask(rigPort, "f", 1)), kSked + std::stod(moon.at("echo_doppler_hz")), 60);
+
+  // The radio's daemon is lost and comes back: the link goes down, and up again.
+  rig.reset();
+  ASSERT_TRUE(run.WaitFor("RIG link down: ", 30));
+  rig.emplace("rigctld", rigPort);
+  ASSERT_EQ(rig->port(), rigPort);
+  ASSERT_TRUE(run.WaitFor("RIG link up 127.0.0.1:" + std::to_string(rigPort), 40));
+
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_GE(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[run.lines.size() - 2].substr(21), "ROT link closed");
+  EXPECT_EQ(run.lines.back().substr(21), "RIG link closed");
+  for (const std::string& l : run.lines) EXPECT_EQ(l.substr(0, 11), "2024-03-20T") << l;
+}
+
+TEST(CliFollow, EndsOnSigintToo) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rig("rigctld", FreePort());
+  dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(rig.port()) + "\nrig_frequency = 432100000\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  const auto tuned = run.WaitFor("RIG F 432100000");  // no Doppler mode: the sked frequency itself
+  ASSERT_TRUE(tuned);
+  EXPECT_EQ(run.Stop(SIGINT), 0);
+  EXPECT_EQ(run.lines.back().substr(21), "RIG link closed");
+}
+
+TEST(CliFollow, NothingToFollowIsSaidAndEndsAtOnce) {
+  const CliWorkDir dir;
+  const CliResult r = dir.Run({"follow", "--at", kMoment});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("SELVCORE.CFG names no rotator and no rig"), std::string::npos) << r.err;
+}
+
+}  // namespace

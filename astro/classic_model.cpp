@@ -1,5 +1,7 @@
 #include "astro/classic_model.h"
 
+#include <cmath>
+
 #include "astro/angles.h"
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
@@ -9,6 +11,9 @@
 namespace {
 
 constexpr double kSpeedOfLight = 300000000;  // m/s, the theory's own round value
+// The theory's Earth radius and mean Moon distance, metres.
+constexpr double kEarthRadius = 6378e3;
+constexpr double kMoonMeanDistance = 384401e3;
 
 // DN, GM and the sidereal time of the moment. The year of the date being
 // worked on (YR) belongs to the caller and is given back.
@@ -51,6 +56,9 @@ Sighting MoonSighting(const Station& st) {
   Moon_Radial_Velocity();
   Polarisation_offset();
   v.elevation = s.CE;
+  // The station is one Earth radius from the centre, towards its zenith.
+  const double d = s.RO * kMoonMeanDistance;
+  v.range = std::sqrt(d * d - 2 * d * kEarthRadius * std::sin(s.EL) + kEarthRadius * kEarthRadius);
   v.rangeRate = s.DV;
   v.parallacticAngle = s.PO;
   return v;

@@ -15,9 +15,9 @@ namespace {
 // stand-in for a start time of 0) and adds its interval each step.
 constexpr double kTableStart = 1E-13;
 
-// The Moon's geocentric elevation changes by at most about 0.25 degree a
-// minute (the Earth's turn, plus its own motion); minutes that cannot bring
-// it up yet are stepped over.
+// The Moon's elevation changes by at most about 0.25 degree a minute (the
+// Earth's turn, plus its own motion); minutes that cannot bring a station's
+// Moon across a limit are stepped over.
 constexpr double kElevationDegreesPerMinute = 0.3;
 
 const std::array<double, kMinutesPerDay + 1>& Moments() {
@@ -34,28 +34,38 @@ const std::array<double, kMinutesPerDay + 1>& Moments() {
   return moments;
 }
 
-// One station's view of the Moon: up or not, the elevation shown, and for
-// how many following minutes it surely stays down.
-struct StationView {
+// What is known of one station's Moon at a minute: up or not, the elevation
+// shown, and for how many following minutes its state surely holds.
+struct Tracked {
   bool up = false;
   double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
-  int downFor = 0;
+  int holdsFor = 0;
+  bool Known() const { return holdsFor > 0; }
+  bool KnownDown() const { return Known() && !up; }
 };
 
-StationView View(const Sighting& sight, double minElDeg) {
-  StationView v;
+// A little more than the rounding of hundredths, so that an elevation this
+// far inside a limit rounds inside it too.
+constexpr double kLimitMargin = 0.01;
+
+Tracked Track(const Sighting& sight, double minElDeg) {
+  const double geocentric = state.RD * sight.geocentricElevation;
+  const double shown = state.RD * sight.elevation;
+  Tracked t;
   if (FNA(sight.geocentricElevation) > 0) {
-    v.shownEl = FNA(sight.elevation);
-    v.up = minElDeg <= 0 || v.shownEl >= minElDeg;
+    t.shownEl = FNA(sight.elevation);
+    t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
   }
-  if (!v.up) {
-    // Up needs the geocentric elevation at least near both limits (the
-    // shown one lies below it).
-    const double needed = std::max(0.0, minElDeg - 0.01);
-    const double below = needed - state.RD * sight.geocentricElevation;
-    if (below > 0) v.downFor = static_cast<int>(std::floor(below / kElevationDegreesPerMinute));
+  double margin = 0;
+  if (t.up) {
+    margin = geocentric - kLimitMargin;
+    if (minElDeg > 0) margin = std::min(margin, shown - (minElDeg + kLimitMargin));
+  } else {
+    // Up needs the geocentric elevation near both limits (the shown one lies below it).
+    margin = std::max(0.0, minElDeg - kLimitMargin) - geocentric;
   }
-  return v;
+  if (margin > 0) t.holdsFor = static_cast<int>(std::floor(margin / kElevationDegreesPerMinute));
+  return t;
 }
 
 }  // namespace
@@ -79,30 +89,29 @@ void SweepDay(double dn, double minElDeg, DayMinutes& out) {
   const Station dx = DX_Station();
   const double band = state.BAND;
   EphemerisModel& model = Ephemeris();
-  int homeDown = 0, dxDown = 0;  // minutes still known to be down
+  const int year = static_cast<int>(Year_of_Day_Number(dn));
+  Tracked h, d;
   for (int m = 0; m < kMinutesPerDay; ++m) {
-    const auto i = static_cast<size_t>(m);
-    out.up[i] = kNoneUp;
-    out.lowEl[i] = 0;
-    const bool askHome = homeDown == 0, askDX = dxDown == 0;
-    homeDown = std::max(homeDown - 1, 0);
-    dxDown = std::max(dxDown - 1, 0);
-    if (!askHome && !askDX) continue;
-    StationView h, d;
-    const UtcMoment t = MinuteMoment(dn, m);
+    // Where the window is possible both stations are worked out (its lower
+    // elevation is wanted); otherwise only a station whose state is not known.
+    const bool windowPossible = !h.KnownDown() && !d.KnownDown();
+    const bool askHome = windowPossible || !h.Known();
+    const bool askDX = windowPossible || !d.Known();
+    if (!askHome) --h.holdsFor;
+    if (!askDX) --d.holdsFor;
+    const UtcMoment t{dn, MinuteHours(m), year};
     if (askHome && askDX) {
       const MoonView v = model.Moon(t, home, &dx, band);
-      h = View(v.home, minElDeg);
-      d = View(v.dx, minElDeg);
+      h = Track(v.home, minElDeg);
+      d = Track(v.dx, minElDeg);
     } else if (askHome) {
-      h = View(model.Moon(t, home, nullptr, band).home, minElDeg);
-    } else {
-      d = View(model.Moon(t, dx, nullptr, band).home, minElDeg);  // the DX station alone
+      h = Track(model.Moon(t, home, nullptr, band).home, minElDeg);
+    } else if (askDX) {
+      d = Track(model.Moon(t, dx, nullptr, band).home, minElDeg);  // the DX station alone
     }
-    if (askHome) homeDown = h.downFor;
-    if (askDX) dxDown = d.downFor;
+    const auto i = static_cast<size_t>(m);
     out.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));
-    if (out.up[i] == kBothUp) out.lowEl[i] = std::min(h.shownEl, d.shownEl);
+    out.lowEl[i] = out.up[i] == kBothUp ? std::min(h.shownEl, d.shownEl) : 0;
   }
 }
 

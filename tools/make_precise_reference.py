@@ -10,8 +10,8 @@ Made once, never at build or test time:
     mkdir -p /tmp/de405 && cd /tmp/de405
     apt-get download wsjtx-data libpluto-jpl-eph-dev   # wsjtx-data ships DE405 as JPLEPH
     for f in *.deb; do dpkg-deb -x "$f" x; done
-    gcc -O2 -fPIC -shared -Ix/usr/include/pluto -o libshim.so shim.c \
-        -Wl,--whole-archive x/usr/lib/libjpl.a -Wl,--no-whole-archive -lm
+    gcc -O2 -fPIC -shared -Ix/usr/include/pluto -o libshim.so shim.c
+        -Wl,--whole-archive x/usr/lib/libjpl.a -Wl,--no-whole-archive -lm  (one line)
     apt-get install python3-skyfield
     /usr/bin/python3 tools/make_precise_reference.py /tmp/de405 > tests/astro/precise_reference.txt
 where shim.c is the C text in SHIM below.
@@ -48,6 +48,12 @@ NAMED = [
     ((2033, 7, 23, 9, 39, 58), (40.7, -74.0, 0)),
     ((2032, 3, 21, 11, 58, 22), (-37.8, 145.0, 0)),
     ((2026, 10, 12, 0, 0, 0), (43.6, -116.2, 800)),
+]
+# The end-to-end check's Moon table: the shipped home station (37 30 S,
+# 145 05 E) on 24 February 2022.
+E2E = [
+    ((2022, 2, 24, 0, 0, 0), (-37.5, 145 + 5 / 60, 0)),
+    ((2022, 2, 24, 2, 0, 0), (-37.5, 145 + 5 / 60, 0)),
 ]
 SPREAD = 400
 
@@ -151,9 +157,12 @@ def main():
     print('# Each row: kind lat_deg lon_deg(east) height_m year month day hour minute second,')
     print('#   Moon (topocentric, apparent, of date): az_deg el_deg range_km range_rate_m_s')
     print('#   lha_deg dec_deg; Sun: az_deg el_deg.  kind: "named" for the four checked')
-    print('#   rows, "spread" for moments drawn at random from 2020-2039.')
+    print('#   rows, "e2e" for the end-to-end table check, "spread" for moments drawn at')
+    print('#   random from 2020-2039.')
     for when, station in NAMED:
         print(row('named', when, station, ts, eph))
+    for when, station in E2E:
+        print(row('e2e', when, station, ts, eph))
     rnd = random.Random(20240614)
     start = ts.utc(2020, 1, 1).tt
     end = ts.utc(2039, 12, 31).tt

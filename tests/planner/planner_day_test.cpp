@@ -28,35 +28,52 @@ class PlannerDayTest : public PlannerTest {
 };
 
 TEST_F(PlannerDayTest, EveryMinuteHasTheTablesVerdictAndTheReferenceModelsStations) {
-  for (int day = 3; day <= 7; ++day) {
-    SCOPED_TRACE(day);
-    const double dn = Dn(2001, 12, day);
+  struct Case {
+    const char* what;
+    double homeLat, homeLon, dxLat, dxLon;  // degrees
+    int day;                                // of December 2001
+    double minEl;
+  };
+  const Case cases[] = {
+      {"Cambridge - Boston", 52.208, 0.121, 42.35, -71.067, 3, 0},
+      {"Cambridge - Boston", 52.208, 0.121, 42.35, -71.067, 7, 0},
+      {"Tromso, the Moon circumpolar - Sydney", 69.65, 18.96, -33.87, 151.21, 2, 0},
+      {"Sydney - Tromso, 5 degrees", -33.87, 151.21, 69.65, 18.96, 2, 5},
+      {"Quito - Cape Town, 12.5 degrees", -0.18, -78.47, -33.92, 18.42, 20, 12.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(c.day));
+    auto& s = state;
+    s.N1 = c.homeLat * kDR, s.E1 = c.homeLon * kDR;
+    s.N2 = c.dxLat * kDR, s.E2 = c.dxLon * kDR;
+    setup.home = {s.N1, s.E1, 0, 0};
+    setup.dx = {s.N2, s.E2, 0, 0};
+    const double dn = Dn(2001, 12, c.day);
     DayMinutes minutes;
-    SweepDay(dn, 0, minutes);
-    int homeOnly = 0, dxOnly = 0;
+    SweepDay(dn, c.minEl, minutes);
+    int kinds[4] = {};
     for (int m = 0; m < kMinutesPerDay; ++m) {
       const double gm = MinuteHours(m);
-      // The table's own step for the minute.
-      BeginDay(dn);
-      state.GM = gm;
-      GMT_to_GST();
-      const bool row = CommonWindowsTable().step();
       const uint8_t up = minutes.up[static_cast<size_t>(m)];
-      ASSERT_EQ(up == kBothUp, row) << m;
-      // Each station by the reference model's geocentric elevation.
-      const bool home = ref::MoonAt(setup.home, dn, gm, 2001).geoElDeg > 0;
-      const bool dx = ref::MoonAt(setup.dx, dn, gm, 2001).geoElDeg > 0;
-      ASSERT_EQ((up & kHomeUp) != 0, home) << m;
-      ASSERT_EQ((up & kDXUp) != 0, dx) << m;
-      homeOnly += up == kHomeUp;
-      dxOnly += up == kDXUp;
+      ++kinds[up];
+      if (c.minEl == 0) {
+        // The table's own step for the minute.
+        BeginDay(dn);
+        state.GM = gm;
+        ASSERT_EQ(up == kBothUp, CommonWindowsTable().step()) << m;
+      }
+      // Each station by the reference model: geocentric elevation above 0,
+      // and where a limit is set, the elevation shown at least that.
+      const auto home = ref::MoonAt(setup.home, dn, gm, 2001), dx = ref::MoonAt(setup.dx, dn, gm, 2001);
+      auto counts = [&](const ref::MoonView& v) { return v.geoElDeg > 0 && (c.minEl <= 0 || v.elDeg >= c.minEl); };
+      ASSERT_EQ((up & kHomeUp) != 0, counts(home)) << m;
+      ASSERT_EQ((up & kDXUp) != 0, counts(dx)) << m;
       if (up == kBothUp) {
-        const double low = std::min(ref::MoonAt(setup.home, dn, gm, 2001).elDeg, ref::MoonAt(setup.dx, dn, gm, 2001).elDeg);
-        ASSERT_NEAR(minutes.lowEl[static_cast<size_t>(m)], low, 1e-9) << m;
+        ASSERT_NEAR(minutes.lowEl[static_cast<size_t>(m)], std::min(home.elDeg, dx.elDeg), 1e-9) << m;
       }
     }
-    EXPECT_GT(homeOnly, 0) << "the Moon rises at Cambridge before Boston";
-    EXPECT_GT(dxOnly, 0) << "and sets there first";
+    EXPECT_GT(kinds[kHomeUp] + kinds[kDXUp], 0) << "near misses";
+    EXPECT_GT(kinds[kBothUp], 0) << "a window";
   }
 }
 

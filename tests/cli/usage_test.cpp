@@ -60,6 +60,7 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"init", "a", "b"}, "init: unexpected argument b"},
       {{"-C", "/nonexistent/folder", "moon"}, "-C /nonexistent/folder: No such file or directory"},
       {{"--home", "FN42", "moon"}, "option --home comes after a command"},
+      {{"--precise"}, "--precise and --classic go with a command"},
   };
   for (const BadCase& c : cases) {
     std::string shown;
@@ -81,7 +82,7 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(r.err, "");
     for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
-                             "--to-grid", "-C, --dir", "--version", "Exit status"}) {
+                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
   }

@@ -48,6 +48,9 @@ TEST(ExampleConfig, EverySettingShownIsAcceptedAndIsTheDefault) {
   EXPECT_EQ(AppConfig().values.size(), shown.size());
   EXPECT_EQ(AppConfig().unlock, Config{}.unlock);
   EXPECT_EQ(AppConfig().printer, Config{}.printer);
+  EXPECT_EQ(AppConfig().ephemeris, Config{}.ephemeris);
+  EXPECT_EQ(AppConfig().dut1, Config{}.dut1);
+  EXPECT_EQ(AppConfig().planner_min_el, Config{}.planner_min_el);
 
   std::vector<std::string> reports;
   const StationConfig read = LoadStationConfig(reports);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +86,7 @@ class TerminalPlatform : public Platform {
   void Present(const Grid& cells, int cursorX, int cursorY, CursorShape shape) override;
   bool KeyWaiting() override;
   uint8_t ReadByte() override;
+  bool KeyWaitingBefore(int64_t untilMicros) override;
   void Sleep(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
@@ -403,6 +405,23 @@ bool TerminalPlatform::KeyWaiting() {
   }
   Pump(wait);
   return keys_.HasOutput();
+}
+
+bool TerminalPlatform::KeyWaitingBefore(int64_t untilMicros) {
+  const bool forever = untilMicros == INT64_MAX;
+  for (;;) {
+    if (keys_.HasOutput()) return true;
+    const int64_t left = untilMicros - NowMicros();
+    if (left <= 0) return false;
+    // A second at most at a time, so that a system clock set meanwhile is
+    // noticed; the escape delay of a held key sequence comes first.
+    int wait = forever ? -1 : static_cast<int>((std::min<int64_t>(left, 1000000) + 999) / 1000);
+    if (keys_.Holding()) {
+      const int64_t held = (keys_.Deadline() - MonotonicMicros() + 999) / 1000;
+      wait = static_cast<int>(std::clamp<int64_t>(held, 0, wait < 0 ? 1000 : wait));
+    }
+    Pump(wait);
+  }
 }
 
 uint8_t TerminalPlatform::ReadByte() {

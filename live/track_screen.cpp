@@ -183,6 +183,14 @@ void DxLine(TrackLocals& locals) {
 long long momentCount = 0;
 }  // namespace
 
+bool TrackKeyPressed(const TrackLocals& locals, bool stationLinked) {
+  const int64_t s = locals.previousSeconds;
+  const bool periodStarts =
+      state.Source <= 1 && PeriodStart(state.Period, static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)) != 0;
+  if (!locals.havePrevious || periodStarts || stationLinked) return KeyPressed();
+  return KeyPressedBeforeNextSecond();
+}
+
 std::string_view TrackPeriodText() { return state.PeriodS.view(); }
 long long TrackMomentCount() { return momentCount; }
 

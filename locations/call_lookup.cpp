@@ -132,8 +132,7 @@ Ending SearchPass() {
   }
   if (!found) return Ending::NotFound;
   XYstring(1, 25, "[Any Key to resume]", White, Black);
-  while (!KeyPressed()) {
-  }
+  AwaitKey();
   return Ending::Found;
 }
 

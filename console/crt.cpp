@@ -1,6 +1,7 @@
 #include "console/crt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "console/console_state.h"
@@ -232,22 +233,40 @@ int DaysInMonth(int y, int m) {
 
 // The program's clock in microseconds since 1970 of its own time scale
 // (UTC, or local time when the computer clock keeps local time).
-int64_t ProgramClock() {
-  Platform& p = CurrentPlatform();
-  const int64_t utc = p.NowMicros();
+int64_t ProgramClockAt(Platform& p, int64_t utc) {
   const int64_t local = clockKeepsLocal ? int64_t{p.LocalOffsetSeconds(utc)} * 1000000 : 0;
   return utc + local + clockOffset;
+}
+
+int64_t ProgramClock() {
+  Platform& p = CurrentPlatform();
+  return ProgramClockAt(p, p.NowMicros());
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
+bool KeyPressedBeforeNextSecond() {
+  PresentIfChanged();
+  Platform& p = CurrentPlatform();
+  const int64_t utc = p.NowMicros();
+  const int64_t program = ProgramClockAt(p, utc);
+  const int64_t intoSecond = ((program % 1000000) + 1000000) % 1000000;
+  return p.KeyWaitingBefore(utc + 1000000 - intoSecond);
+}
+
+void AwaitKey() {
+  PresentIfChanged();
+  CurrentPlatform().KeyWaitingBefore(INT64_MAX);
+}
+
 void SetClockKeepsLocal(bool local) { clockKeepsLocal = local; }
 int64_t ClockOffsetMicros() { return clockOffset; }
 void SetClockOffsetMicros(int64_t offset) { clockOffset = offset; }
 
-void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
-  const int64_t days = FloorDiv(ProgramClock(), kMicrosPerDay);
+namespace {
+void DateAt(int64_t now, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  const int64_t days = FloorDiv(now, kMicrosPerDay);
   int y, m, d;
   CivilFromDays(days, y, m, d);
   year = static_cast<uint16_t>(y);
@@ -256,14 +275,30 @@ void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek
   dayOfWeek = static_cast<uint16_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
-  const int64_t now = ProgramClock();
+void TimeAt(int64_t now, uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
   const int64_t inDay = now - FloorDiv(now, kMicrosPerDay) * kMicrosPerDay;
   const int64_t centis = inDay / 10000;
   hour = static_cast<uint16_t>(centis / 360000);
   minute = static_cast<uint16_t>(centis / 6000 % 60);
   second = static_cast<uint16_t>(centis / 100 % 60);
   hundredths = static_cast<uint16_t>(centis % 100);
+}
+}  // namespace
+
+void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  DateAt(ProgramClock(), year, month, day, dayOfWeek);
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+  TimeAt(ProgramClock(), hour, minute, second, hundredths);
+}
+
+void GetDateAndTime(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& hour, uint16_t& minute,
+                    uint16_t& second) {
+  const int64_t now = ProgramClock();
+  uint16_t dayOfWeek = 0, hundredths = 0;
+  DateAt(now, year, month, day, dayOfWeek);
+  TimeAt(now, hour, minute, second, hundredths);
 }
 
 bool SetDate(int year, int month, int day) {

@@ -87,7 +87,7 @@ void TimeAdjust() {
     show(Month, c + 11, month);
     show(Year, c + 12 + L, year);
 
-    if (!KeyPressed()) continue;
+    if (!KeyPressedBeforeNextSecond()) continue;
     const char key = ReadKey();
     if (key == 27) return;
     if (key == 0) {

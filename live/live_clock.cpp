@@ -3,17 +3,8 @@
 #include "console/crt.h"
 
 ClockReading ReadClockConsistent() {
-  uint16_t y = 0, mo = 0, d = 0, dow = 0, h = 0, mi = 0, s = 0, hs = 0;
-  GetDate(y, mo, d, dow);
-  GetTime(h, mi, s, hs);
-  uint16_t y2 = 0, mo2 = 0, d2 = 0;
-  GetDate(y2, mo2, d2, dow);
-  if (y2 != y || mo2 != mo || d2 != d) {
-    y = y2;
-    mo = mo2;
-    d = d2;
-    GetTime(h, mi, s, hs);
-  }
+  uint16_t y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  GetDateAndTime(y, mo, d, h, mi, s);
   return {y, mo, d, h, mi, s};
 }
 

@@ -11,18 +11,9 @@
 
 namespace {
 
-// Day numbers of the years the date entry accepts, 1600 to 3000.
-double DayNumberOf(double year, double month, double day) {
-  auto& s = state;
-  s.YR = year;
-  s.MN = month;
-  s.DY = day;
-  Date_to_Day_Number();
-  return s.DN;
-}
-
-double FirstDayAllowed() { return DayNumberOf(1600, 1, 1); }
-double LastPageAllowed() { return DayNumberOf(3000, 12, 31) - (kDaysPerPage - 1); }
+// The pages keep to the years the date entry accepts, 1600 to 3000.
+double FirstDayAllowed() { return Day_Number_of_Date(1600, 1, 1); }
+double LastPageAllowed() { return Day_Number_of_Date(3000, 12, 31) - (kDaysPerPage - 1); }
 
 // The program's clock as UTC.
 ClockReading ClockNowUtc() {
@@ -142,8 +133,8 @@ void Window_Planner() {
   const KeepDateEntry keep;
   const DateState& entered = keep.Entered();
   const ClockReading now = ClockNowUtc();
-  const double nowDn = DayNumberOf(now.year, now.month, now.day);
-  const double startDn = DayNumberOf(entered.TTYR, entered.MN, entered.DDY);
+  const double nowDn = Day_Number_of_Date(now.year, now.month, now.day);
+  const double startDn = Day_Number_of_Date(entered.TTYR, entered.MN, entered.DDY);
   CursorOff();
   PlannerView v = OpenPlannerView(startDn, nowDn, now.hour * 60 + now.minute, CurrentPlannerSettings());
   do {

@@ -182,3 +182,38 @@ TEST_F(MoonTableTest, StartDayBeyondTheMonthShowsTheRealDateInTheHeadings) {
 }
 
 }  // namespace
+
+namespace {
+
+// What of a screen page no data row writes: the heading rows, the bottom
+// line and the columns right of the frame.
+std::string PageFrame() {
+  std::string out;
+  auto cells = [&](int x, int y, int n) {
+    for (int i = 0; i < n; ++i) {
+      out.push_back(static_cast<char>(ScreenChar(x + i, y)));
+      out.push_back(static_cast<char>(ScreenAttr(x + i, y)));
+    }
+  };
+  for (int y = 1; y <= 6; ++y) cells(1, y, 80);
+  cells(1, 23, 80);
+  for (int y = 7; y <= 22; ++y) cells(74, y, 7);
+  return out;
+}
+
+// The second page is drawn afresh (the first was cleared in other colours,
+// those the date entry left); the third is a copy of the second's frame.
+TEST_F(MoonTableTest, ALaterPageShowsTheFrameAndHeadingAsDrawnAfresh) {
+  std::vector<std::string> pages;
+  for (int turns = 0; turns < 3; ++turns) {
+    SetUp();
+    Range(2001, 12, 5, 12, 5, 1E-13, 1);
+    console.platform.Type(std::string(static_cast<size_t>(turns), ' '));
+    ASSERT_FALSE(Run(Home_Moon_Calc));  // waits at the pause after page turns + 1
+    pages.push_back(PageFrame());
+  }
+  EXPECT_NE(pages[1], pages[0]);
+  EXPECT_EQ(pages[2], pages[1]);
+}
+
+}  // namespace

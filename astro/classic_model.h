@@ -6,6 +6,7 @@
 
 class ClassicModel final : public EphemerisModel {
  public:
+  bool LeapSecondsUncertain(const UtcMoment&) const override { return false; }
   EphemerisKind Kind() const override { return EphemerisKind::Classic; }
   MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override;
   BodyView Sun(const UtcMoment& utc, const Station& home) override;

@@ -8,6 +8,8 @@
 // and a precise model built on ERFA. The program chooses one at start
 // (SELVCORE.CFG "ephemeris"); no caller knows which one runs.
 //
+#include <string>
+
 // Units: angles in radians; stations by geodetic latitude (north positive) and
 // longitude (east positive) in radians and height in metres above the WGS-84
 // ellipsoid (0 when unknown: sea level). No refraction anywhere.
@@ -49,6 +51,7 @@ struct Sighting {
   double geocentricElevation = 0;
   double gha = 0;          // Greenwich hour angle for a polar mount, [0, 2 pi)
   double declination = 0;  // declination for a polar mount
+  double range = 0;        // metres from the station (the Moon)
   double rangeRate = 0;    // m/s, positive while the distance grows (the Moon)
   double parallacticAngle = 0;  // (-pi, pi] (the Moon)
 };
@@ -77,6 +80,8 @@ class EphemerisModel {
  public:
   virtual ~EphemerisModel() = default;
   virtual EphemerisKind Kind() const = 0;
+  // The moment lies past the leap seconds the model knows (see MoonView).
+  virtual bool LeapSecondsUncertain(const UtcMoment& utc) const = 0;
   // The Moon for the home station, and for the DX station when one is given.
   virtual MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) = 0;
   virtual BodyView Sun(const UtcMoment& utc, const Station& home) = 0;
@@ -84,6 +89,13 @@ class EphemerisModel {
   // of the mean equator and equinox of J2000.
   virtual BodyView Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) = 0;
 };
+
+// What a screen shows while the precise model is in force, empty for the
+// classic model: "Precise" ("Precise*" past the leap seconds it knows), or
+// briefly "Prec." ("Prec*").
+std::string EphemerisMark(const UtcMoment& utc, bool brief = false);
+// The same for a printed heading line: "  Precise ephemeris" ...
+std::string EphemerisNote(const UtcMoment& utc);
 
 // The model in force.
 EphemerisModel& Ephemeris();

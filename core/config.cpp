@@ -35,6 +35,16 @@ std::string Apply(Config& config, const std::string& key, const std::string& val
     if (err != std::errc() || end != value.data() + value.size() || code < 0 || code > 32767)
       return "unlock must be a whole number from 0 to 32767";
     config.unlock = code;
+  } else if (key == "ephemeris") {
+    const std::string model = Lower(value);
+    if (model != "classic" && model != "precise") return "ephemeris must be classic or precise";
+    config.ephemeris = model == "precise" ? EphemerisKind::Precise : EphemerisKind::Classic;
+  } else if (key == "dut1") {
+    double seconds = 0;
+    const auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (err != std::errc() || end != value.data() + value.size() || !(seconds >= -0.9 && seconds <= 0.9))
+      return "dut1 must be seconds from -0.9 to 0.9";
+    config.dut1 = seconds;
   } else if (key == "printer") {
     if (value.empty()) return "printer needs a file name";
     if (value.front() == '|') return "printer must name a file, not a command";
@@ -58,7 +68,10 @@ std::vector<std::string> LoadConfig(const std::string& path) {
   config = Config{};
   std::vector<std::string> reports;
   std::string text;
-  if (!ReadWholeFile(path, text)) return reports;  // no file: the defaults
+  if (!ReadWholeFile(path, text)) {  // no file: the defaults
+    UseEphemeris(config.ephemeris, config.dut1);
+    return reports;
+  }
 
   const std::string name = path.substr(path.find_last_of('/') == std::string::npos
                                            ? 0
@@ -89,6 +102,7 @@ std::vector<std::string> LoadConfig(const std::string& path) {
     }
     config.values[key] = value;
   }
+  UseEphemeris(config.ephemeris, config.dut1);
   return reports;
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/ephemeris_model.h"
 #include "core/state.h"
+#include "live/live_clock.h"
 
 namespace {
 constexpr int kMoon = 1;
@@ -14,9 +15,15 @@ void KeepForMount(const SkyPlace& place, const Sighting& home) {
 }
 }  // namespace
 
+UtcMoment MomentOfReading(const ClockReading& utc) {
+  return MomentOf(utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second);
+}
+
+std::string LiveEphemerisMark(bool brief) { return EphemerisMark(MomentOfReading(LiveUtcNow()), brief); }
+
 void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ) {
   auto& s = state;
-  const UtcMoment moment = MomentOf(utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second);
+  const UtcMoment moment = MomentOfReading(utc);
   const Station home = Home_Station();
   double ra = 0, dc = 0;
   BodyView body;

@@ -1,6 +1,8 @@
 #pragma once
 // The live screens' one-moment calculation through the astronomy seam, kept
 // in the shared state for the screens.
+#include <string>
+
 #include "astro/moment.h"
 
 // Position of Source at the UTC moment for the home station into homeEL,
@@ -10,3 +12,10 @@
 // (Hz at BAND), P1 the home parallactic angle and PO the offset of the two
 // stations (radians). Numbers without a source leave everything as it was.
 void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ);
+
+// The moment of a UTC reading, as the astronomy seam takes it.
+UtcMoment MomentOfReading(const ClockReading& utc);
+
+// The precise ephemeris mark for a live screen at the clock's moment, empty
+// while the classic model is in force.
+std::string LiveEphemerisMark(bool brief = false);

@@ -33,6 +33,7 @@ void DrawSourceScreen() {
   WriteAt(21, 24, "Return to Menu ", Yellow);
   state.SFlag = 0;
   WriteAt(54, 2, state.AntennaeMount == 1 ? "Az      El" : "GHA     DEC", Yellow);
+  WriteAt(15, 2, LiveEphemerisMark(), LightCyan);
   for (const SourceEntry& e : SourceList()) {
     WriteAt(15, e.row, e.label, White);
     WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.colour);

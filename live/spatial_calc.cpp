@@ -40,6 +40,7 @@ void DrawSpatialScreen() {
   WriteAt(74, 1, " Spat", LightGray);
   WriteAt(2, 25, " Home QTH ", White);
   WriteAt(72, 25, " [Esc] ", LightGray);
+  WriteAt(34, 25, LiveEphemerisMark(true), LightCyan);
   for (const WorldLocation& w : WorldLocations())
     WriteAt(WorldLocationColumn(w.number), WorldLocationRow(w.number), w.text, w.colour);
 }

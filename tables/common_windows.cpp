@@ -123,7 +123,7 @@ void Header2_Print() {
   auto& s = state;
   const std::string rule(76, '=');
   PrinterLine(rule);
-  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", DayText()}));
+  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", DayText(), EphemerisNote(TableMoment())}));
   PrinterLine(rule);
   PrinterLine(Cat({"HOME STATION    ", s.TIME, " Time              DX STATION"}));
   PrinterLine(Cat({" ", s.CALL, std::string(9, ' '), s.QTH, std::string(12, ' '), s.DXCALL, std::string(10, ' '),

@@ -3,7 +3,8 @@
 #include <string_view>
 
 // Names the day DN for the heading (W, and the date in YR, MN, DY); no gap
-// row follows a heading directly (FLAG 0).
+// row follows a heading directly (FLAG 0). While the precise ephemeris is in
+// force its mark stands at the right of the bottom row, below the frame.
 void StartDayHeading();
 
 // The title in light green at (x, 2), then the day (DayText) in yellow.

@@ -103,7 +103,8 @@ void Header1_Print() {
   auto& s = state;
   const std::string rule(70, '=');
   PrinterLine(rule);
-  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
+  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH,
+                   EphemerisNote(TableMoment())}));
   PrinterLine(Cat({"UTC ", DayText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
                    std::string_view(&kDegreeSign, 1), "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
   PrinterLine("=============== Moon ======================================== Sun ====");

@@ -118,7 +118,7 @@ void Header3_Print() {
   auto& s = state;
   const std::string rule = "===================================================================";
   PrinterLine(rule);
-  PrinterLine(Cat({" SUN and MOON for UTC ", DayText()}));
+  PrinterLine(Cat({" SUN and MOON for UTC ", DayText(), EphemerisNote(TableMoment())}));
   PrinterLine(rule);
   PrinterLine(Cat({" HOME STATION", std::string(32, ' '), s.TIME, "  Time"}));
   PrinterLine(Cat({" ", s.CALL, std::string(8, ' '), s.QTH}));

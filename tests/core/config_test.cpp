@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/ephemeris_model.h"
 #include "temp_dir.h"
 
 namespace {
@@ -60,6 +61,54 @@ TEST(Config, LoadingAgainStartsFromTheDefaults) {
   std::filesystem::remove("SELVCORE.CFG");
   LoadConfig();
   EXPECT_EQ(AppConfig().unlock, 357);
+}
+
+// The ephemeris model and DUT1: accepted values put the model in force; a
+// missing file or line keeps the compact theory and DUT1 = 0; a bad value is
+// reported and the default kept.
+TEST(Config, EphemerisAndDut1) {
+  TempDir dir;
+  EXPECT_TRUE(LoadConfig().empty());
+  EXPECT_EQ(AppConfig().ephemeris, EphemerisKind::Classic);
+  EXPECT_EQ(AppConfig().dut1, 0);
+  EXPECT_EQ(Ephemeris().Kind(), EphemerisKind::Classic);
+
+  struct Case {
+    const char* text;
+    EphemerisKind kind;
+    double dut1;
+    const char* report;  // the refusal, or nullptr
+  };
+  const Case cases[] = {
+      {"ephemeris = precise\ndut1 = -0.35\n", EphemerisKind::Precise, -0.35, nullptr},
+      {"EPHEMERIS = Precise\ndut1=0.9\n", EphemerisKind::Precise, 0.9, nullptr},
+      {"ephemeris = classic\ndut1 = -0.9\n", EphemerisKind::Classic, -0.9, nullptr},
+      {"dut1 = 0.2\n", EphemerisKind::Classic, 0.2, nullptr},
+      {"ephemeris = de405\n", EphemerisKind::Classic, 0, "ephemeris must be classic or precise"},
+      {"ephemeris =\n", EphemerisKind::Classic, 0, "ephemeris must be classic or precise"},
+      {"dut1 = 1.2\n", EphemerisKind::Classic, 0, "dut1 must be seconds from -0.9 to 0.9"},
+      {"dut1 = 0.3s\n", EphemerisKind::Classic, 0, "dut1 must be seconds from -0.9 to 0.9"},
+      {"dut1 = nan\n", EphemerisKind::Classic, 0, "dut1 must be seconds from -0.9 to 0.9"},
+      {"ephemeris = precise\ndut1 = -7\n", EphemerisKind::Precise, 0, "dut1 must be seconds from -0.9 to 0.9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDir::Put("SELVCORE.CFG", c.text);
+    const auto reports = LoadConfig();
+    EXPECT_EQ(AppConfig().ephemeris, c.kind);
+    EXPECT_EQ(AppConfig().dut1, c.dut1);
+    EXPECT_EQ(Ephemeris().Kind(), c.kind);
+    if (c.report) {
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_NE(reports[0].find(c.report), std::string::npos) << reports[0];
+      EXPECT_NE(reports[0].find("ignored"), std::string::npos) << reports[0];
+    } else {
+      EXPECT_TRUE(reports.empty());
+    }
+  }
+  std::filesystem::remove("SELVCORE.CFG");
+  LoadConfig();
+  EXPECT_EQ(Ephemeris().Kind(), EphemerisKind::Classic);
 }
 
 }  // namespace

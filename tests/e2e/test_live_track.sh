@@ -2,8 +2,11 @@
 # Real Time Track from the menu: the clock advances in large digits, F2
 # chooses the Sun, F4 opens the offsets and comes back, Escape returns to the
 # menu.
+# The program clock is set five seconds past a whole minute: the
+# "Calibrating" box stays until the first period boundary, a minute later.
 set -u
 source "$SELV_SOURCE/tests/e2e/lib.sh"
+source "$SELV_SOURCE/tests/e2e/clock.sh"
 export LC_ALL=C.UTF-8  # the digits are cut from the pane by characters
 
 esc() {
@@ -56,8 +59,10 @@ read_large_clock() {
   echo "$out"
 }
 
+PINNED="2027-06-21 14:30:05"
 e2e_start menu/selvcore
 e2e_wait_for "Calculations          Locations          General Setup"
+e2e_set_clock "$PINNED"
 e2e_keys Enter
 e2e_wait_for "Real Time Track"
 e2e_keys Enter
@@ -70,10 +75,12 @@ sleep 2.2
 second="$(large_clock)"
 case "$second" in *'?'*) e2e_fail "large clock unreadable: $second" ;; esac
 [ "$first" != "$second" ] || e2e_fail "the large clock stood still at $first"
-# The clock shows UTC: within a few seconds of the system's.
-now=$(date -u +%H%M%S)
+# The clock shows UTC (the shipped computer clock keeps UTC; home local time
+# is ten hours on): the moment set, run on by the seconds since.
+now=$(date -u -d "@$(e2e_clock_expected)" +%H%M%S)
 diff=$(( (10#${now:0:2} * 3600 + 10#${now:2:2} * 60 + 10#${now:4:2}) - (10#${second:0:2} * 3600 + 10#${second:2:2} * 60 + 10#${second:4:2}) ))
-[ "${diff#-}" -le 3 ] || [ "${diff#-}" -ge 86397 ] || e2e_fail "large clock $second is not UTC $now"
+[ "${diff#-}" -le 3 ] || e2e_fail "large clock $second is not UTC $now"
+e2e_row 2 | grep -qF "21 June 2027" || e2e_fail "the track does not show the date set"
 
 # F2: the source list; F2 there chooses the Sun.
 e2e_keys F2

@@ -346,7 +346,7 @@ TEST_F(TrackDisplay, PolarMountsShowHourAngleAndDeclination) {
     const char* leftSign;
     const char* rightSign;
     const char* names;
-    const char* pulses;  // at 1,6 for the pulse counter mount
+    const char* pulses;  // at 1,3 for the pulse counter mount
   };
   const Case cases[] = {
       {2, 0.12, 'E', 123.456, 45.5, "123.46", "45.50", "", "   ", " G.H.A.", nullptr},
@@ -373,8 +373,8 @@ TEST_F(TrackDisplay, PolarMountsShowHourAngleAndDeclination) {
     EXPECT_EQ(ScreenText(18, 21, 7), c.names);
     EXPECT_EQ(ScreenText(58, 21, 11), "Declination");
     if (c.pulses) {
-      EXPECT_EQ(ScreenText(1, 6, 4), c.pulses);
-      EXPECT_EQ(Foreground(1, 6), White);
+      EXPECT_EQ(ScreenText(1, 3, 4), c.pulses);
+      EXPECT_EQ(Foreground(1, 3), White);
       const std::string gha = "GHA " + FmtReal(c.ghaDeg, 3, 2);
       EXPECT_EQ(ScreenText(1, 1, static_cast<int>(gha.size())), gha);
       EXPECT_EQ(ScreenText(1, 2, 7), "9.20 p\xF8");

@@ -161,11 +161,28 @@ double Line(const std::string& s, int n) {
   return std::stod(line);
 }
 
+// The larger of the azimuth and elevation differences between a "p" answer
+// of the rotator and a position.
+double Apart(const std::string& p, double az, double el) {
+  return std::max(std::fabs(Line(p, 0) - az), std::fabs(Line(p, 1) - el));
+}
+
 TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   Daemon rotd("rotctld", FreePort());
   Daemon rigd("rigctld", FreePort());
   if (!rotd.Running() || !rigd.Running()) GTEST_SKIP() << "hamlib's rotctld/rigctld not installed";
-  Configure("rotator = 127.0.0.1:" + std::to_string(rotd.port()) + "\nrig = 127.0.0.1:" +
+  // The program talks to the rotator daemon through a relay that keeps every
+  // command and the daemon's answer: the dummy turns at 6 degrees a second,
+  // so the command is read back rather than waited for.
+  std::mutex m;
+  std::vector<std::pair<std::string, std::string>> relayed;
+  FakeServer relay([&](const std::string& line) {
+    const std::string answer = Ask(rotd.port(), line, 1);
+    std::lock_guard<std::mutex> lock(m);
+    relayed.push_back({line, answer});
+    return answer + "\n";
+  });
+  Configure("rotator = 127.0.0.1:" + std::to_string(relay.port()) + "\nrig = 127.0.0.1:" +
             std::to_string(rigd.port()) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
   RunMinutes(60);
   // The radio listens where the home station's own echoes come back.
@@ -173,16 +190,31 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   EXPECT_NEAR(rx, 144120000 + state.D1, 3);
   EXPECT_EQ(Ask(rigd.port(), "s", 2), "1\nVFOB");
   EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000") << ScreenRow(1);
-  // The dummy rotator turns a few degrees a second: give it time to arrive.
+  // The rotator was last sent to where the Moon stands, and took it.
   const double az = FNA(state.HMAZ), el = FNA(state.HMEL);
-  std::string p;
-  for (int i = 0; i < 600; ++i) {
-    p = Ask(rotd.port(), "p", 2);
-    if (std::fabs(Line(p, 0) - az) < 1.0 && std::fabs(Line(p, 1) - el) < 1.0) break;
-    ::usleep(100000);
+  std::vector<std::pair<std::string, std::string>> commands;
+  {
+    std::lock_guard<std::mutex> lock(m);
+    commands = relayed;
   }
-  EXPECT_NEAR(Line(p, 0), az, 1.0);
-  EXPECT_NEAR(Line(p, 1), el, 1.0);
+  ASSERT_FALSE(commands.empty());
+  const auto last = commands.back();
+  double sentAz = 0, sentEl = 0;
+  ASSERT_EQ(std::sscanf(last.first.c_str(), "P %lf %lf", &sentAz, &sentEl), 2) << last.first;
+  EXPECT_NEAR(sentAz, az, 1.0);
+  EXPECT_NEAR(sentEl, el, 1.0);
+  EXPECT_EQ(last.second, "RPRT 0");
+  for (const auto& [command, answer] : commands) EXPECT_EQ(answer, "RPRT 0") << command;
+  // And the dummy turns that way on both axes (or is there already).
+  const std::string p0 = Ask(rotd.port(), "p", 2);
+  ::usleep(300000);
+  const std::string p1 = Ask(rotd.port(), "p", 2);
+  const double before = Apart(p0, sentAz, sentEl), after = Apart(p1, sentAz, sentEl);
+  EXPECT_TRUE(after < 0.1 || after < before - 0.5) << before << " then " << after;
+  for (int axis : {0, 1}) {
+    const double target = axis == 0 ? sentAz : sentEl, was = Line(p0, axis), is = Line(p1, axis);
+    EXPECT_TRUE(std::fabs(is - target) < 0.1 || (is - was) * (target - was) > 0) << axis << ": " << was << " -> " << is;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The precise model behind the seam, built on ERFA (the IAU SOFA routines):
+// UTC to TAI, TT and UT1 (with DUT1); the Moon from eraMoon98 and the Earth
+// from eraEpv00 (with annual aberration for the Sun and the fixed sources),
+// turned to the true equator and equinox of date by eraPnm00b; sidereal time
+// by eraGst06; each station from eraPvtob on the WGS-84 ellipsoid. The Moon is
+// seen with its light time, and its range rate is the rate of the distance
+// station to Moon; airless, no polar motion.
+//
+// The slowly changing parts (the Moon's and the Sun's positions and
+// velocities, the rotation of the frame, the equation of the origins) are
+// worked at nodes on the whole hours of UTC and interpolated between them
+// (cubic, from positions and velocities): a moment then costs a few
+// microseconds, and a table a small multiple of the compact theory.
+#include <array>
+#include <cstddef>
+
+#include "astro/ephemeris_model.h"
+
+class PreciseModel final : public EphemerisModel {
+ public:
+  // dut1: UT1 - UTC in seconds. Without interpolation every moment is worked
+  // directly (slow: for checking the interpolation).
+  explicit PreciseModel(double dut1 = 0, bool interpolate = true);
+
+  bool LeapSecondsUncertain(const UtcMoment& utc) const override { return TimesOf(utc).uncertain; }
+  EphemerisKind Kind() const override { return EphemerisKind::Precise; }
+  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override;
+  BodyView Sun(const UtcMoment& utc, const Station& home) override;
+  BodyView Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) override;
+
+  using Vec = std::array<double, 3>;
+  using Matrix = std::array<Vec, 3>;
+
+  // The slowly changing parts at one moment; vectors in the true equator and
+  // equinox of date, au and au per day.
+  struct Slow {
+    Vec moon{}, moonRate{};  // geocentric Moon
+    Vec sun{}, sunRate{};    // geocentric Sun, aberrated
+    Vec earthVelocity{};     // barycentric, in units of c (for aberration)
+    Matrix npb{};            // GCRS to true equator and equinox of date
+    double eo = 0;           // equation of the origins: ERA - GAST, radians
+    bool uncertain = false;  // past the leap seconds ERFA knows
+  };
+
+  // The time scales of a moment, as two-part Julian dates.
+  struct Times {
+    double tt1 = 0, tt2 = 0, ut11 = 0, ut12 = 0;
+    bool uncertain = false;
+  };
+  Times TimesOf(const UtcMoment& utc) const;
+
+ private:
+  struct Node {
+    long hour = 0;  // whole hours of UTC since the day-number epoch
+    bool used = false;
+    Slow slow;
+  };
+  struct Instant {
+    Times times;
+    Slow slow;
+    double gast = 0;
+  };
+
+  Slow SlowAt(const Times& t) const;
+  const Node& NodeAt(long hour);
+  Instant At(const UtcMoment& utc);
+
+  double dut1_;
+  bool interpolate_;
+  std::array<Node, 4> nodes_{};
+  std::size_t nextNode_ = 0;
+};

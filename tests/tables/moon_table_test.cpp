@@ -9,10 +9,12 @@
 
 #include "console/colors.h"
 #include "console/cp437.h"
+#include "console/crt.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "core/state.h"
 #include "table_fixture.h"
+#include "tables/table_specs.h"
 #include "tables/tables.h"
 
 namespace {
@@ -201,19 +203,21 @@ std::string PageFrame() {
   return out;
 }
 
-// The second page is drawn afresh (the first was cleared in other colours,
-// those the date entry left); the third is a copy of the second's frame.
+// A later page of a day shows the frame and heading as a fresh drawing in
+// the same colours shows them, though the run copies its first frame.
 TEST_F(MoonTableTest, ALaterPageShowsTheFrameAndHeadingAsDrawnAfresh) {
-  std::vector<std::string> pages;
-  for (int turns = 0; turns < 3; ++turns) {
+  for (int turns = 1; turns <= 2; ++turns) {
     SetUp();
     Range(2001, 12, 5, 12, 5, 1E-13, 1);
     console.platform.Type(std::string(static_cast<size_t>(turns), ' '));
     ASSERT_FALSE(Run(Home_Moon_Calc));  // waits at the pause after page turns + 1
-    pages.push_back(PageFrame());
+    const std::string page = PageFrame();
+    SetTextAttr(ScreenAttr(1, 1));  // the colours the page was cleared in
+    ClrScr();
+    MoonTable().drawFrame();
+    MoonTable().screenHeading();
+    EXPECT_EQ(page, PageFrame()) << "page " << turns + 1;
   }
-  EXPECT_NE(pages[1], pages[0]);
-  EXPECT_EQ(pages[2], pages[1]);
 }
 
 }  // namespace

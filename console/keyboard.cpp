@@ -1,5 +1,6 @@
 #include "console/keyboard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -233,7 +234,8 @@ bool NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, 
       }
       double value = 0;
       if (!ParseNumber(typed, value) || value > MaxValue) {
-        Blank(x, y, places);
+        // All that was typed goes, however narrow the field is shown.
+        Blank(x, y, std::max({places, count, static_cast<int>(pattern.size())}));
         Beep();
         refused = true;
         continue;

@@ -98,6 +98,7 @@ class TerminalPlatform : public Platform {
   void SetUpColors();
   void SetUpGlyphs();
   std::string RestoreBytes() const;
+  std::string LastRowBytes() const;
   void CellLook(const ScreenChars& c, attr_t& attrs, short& pair) const;
   void Draw();
   void FollowSize();
@@ -189,6 +190,7 @@ TerminalPlatform::~TerminalPlatform() {
   curs_set(1);
   endwin();
   SendRaw(resetShape_);
+  if (options_.keepWidth > 0 && haveWant_) SendRaw(LastRowBytes());
   if (signalsInstalled_) terminal_signals::Uninstall();
   delscreen(screen_);
   std::fclose(out_);
@@ -211,6 +213,30 @@ std::string TerminalPlatform::RestoreBytes() const {
   const std::string rmcup = Cap("rmcup");
   r += rmcup.empty() ? Cap("clear") : rmcup;
   return r;
+}
+
+// After the alternate screen is left: the normal screen cleared of anything
+// a resize may have left there, then the kept cells of the grid's last row
+// in their colours.
+std::string TerminalPlatform::LastRowBytes() const {
+  const std::string clear = Cap("clear"), setaf = Cap("setaf"), bold = Cap("bold"), sgr0 = Cap("sgr0");
+  std::string out = clear.empty() ? "\x1b[H\x1b[2J" : clear;
+  const int from = std::clamp(options_.keepColumn, 1, ScreenCols);
+  const int to = std::min(ScreenCols, from + options_.keepWidth - 1);
+  out += std::string(static_cast<size_t>(from - 1), ' ');
+  int shownFg = -1;
+  for (int x = from; x <= to; ++x) {
+    const ScreenChars& c = want_[static_cast<size_t>((ScreenRows - 1) * ScreenCols + x - 1)];
+    const int fg = c.at & 0x0F;
+    if (fg != shownFg && colorMode_ != ColorMode::None && !setaf.empty()) {
+      const bool bright = colorMode_ == ColorMode::Sixteen && fg >= 8;
+      out += sgr0 + tiparm(setaf.c_str(), kCursesColor[static_cast<size_t>(fg & 7)] + (bright ? 8 : 0));
+      if (colorMode_ == ColorMode::Eight && fg >= 8) out += bold;
+      shownFg = fg;
+    }
+    out += Cp437ToUtf8(std::string(1, static_cast<char>(c.ch)));
+  }
+  return out + sgr0 + "\r\n";
 }
 
 void TerminalPlatform::SetUpColors() {

@@ -102,8 +102,9 @@ TEST(EphemerisSeam, BothModelsGiveTheSameKindOfValues) {
   for (const auto& [x, y] : {std::pair{c.home, p.home}, std::pair{c.dx, p.dx}}) {
     EXPECT_NEAR(Deg(x.elevation), Deg(y.elevation), 0.3);
     EXPECT_NEAR(AngleDiff(Deg(x.azimuth), Deg(y.azimuth)), 0, 0.3);
-    // The mounts' declination: up to a degree of parallax apart.
-    EXPECT_NEAR(Deg(x.declination), Deg(y.declination), 1.0);
+    // Both mounts follow the direction corrected for parallax.
+    EXPECT_NEAR(Deg(x.declination), Deg(y.declination), 0.3);
+    EXPECT_NEAR(AngleDiff(Deg(x.gha), Deg(y.gha)), 0, 0.3);
     EXPECT_NEAR(x.rangeRate, y.rangeRate, 50);
     EXPECT_NEAR(x.range / 1000, y.range / 1000, 8000);
     EXPECT_GT(y.azimuth, 0);

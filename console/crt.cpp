@@ -17,6 +17,7 @@ void ResetConsole() {
   grid.fill(ScreenChars{' ', 7});
   generation = 1;
   presentedGeneration = 0;
+  pacedFrameAt = 0;
   cursorX = cursorY = 1;
   textAttr = 7;
   cursor = CursorShape::Underline;

@@ -3,6 +3,7 @@
 #include <erfa.h>
 
 #include <cmath>
+#include <utility>
 
 #include "astro/angles.h"
 #include "astro/ephemeris.h"
@@ -87,12 +88,26 @@ SkyPlace Place() {
 
 }  // namespace
 
-MoonView ClassicModel::Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) {
+MoonView ClassicModel::MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band,
+                              bool upOnly) {
   auto& s = state;
   SetMoment(utc);
   Moon_Position();
   Ecliptic_to_Equatorial_Conversion();
   MoonView m;
+  if (upOnly) {
+    // The horizon tests alone, the DX station's first, as the tables make them.
+    for (const auto& [st, view] : {std::pair{dx, &m.dx}, std::pair{&home, &m.home}}) {
+      if (!st) continue;
+      Observe(*st);
+      Equatorial_Coordinates_to_Elevation_Conversion();
+      view->geocentricElevation = s.EL;
+      if (s.EL < 0) {
+        m.up = false;
+        return m;
+      }
+    }
+  }
   m.home = MoonSighting(home);
   m.place = Place();
   m.distanceRatio = s.RO;

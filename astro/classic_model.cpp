@@ -1,6 +1,9 @@
 #include "astro/classic_model.h"
 
+#include <erfa.h>
+
 #include <cmath>
+#include <utility>
 
 #include "astro/angles.h"
 #include "astro/ephemeris.h"
@@ -47,7 +50,18 @@ Sighting Horizon() {
   return v;
 }
 
+// The hour angle and declination of the direction at azimuth az and
+// elevation el for a station at latitude lat: where a polar mount points.
+void MountOf(double az, double el, double lat, double& ha, double& dec) {
+  const double x = std::cos(lat) * std::sin(el) - std::sin(lat) * std::cos(el) * std::cos(az);
+  const double y = -std::cos(el) * std::sin(az);
+  const double z = std::sin(lat) * std::sin(el) + std::cos(lat) * std::cos(el) * std::cos(az);
+  ha = std::atan2(y, x);
+  dec = std::atan2(z, std::hypot(x, y));
+}
+
 // The Moon for one station: parallax, radial velocity, parallactic angle.
+// The mount follows the direction corrected for parallax, as the elevation does.
 Sighting MoonSighting(const Station& st) {
   const auto& s = state;
   Observe(st);
@@ -55,6 +69,9 @@ Sighting MoonSighting(const Station& st) {
   Moon_Distance_and_Parallax_correction();
   Moon_Radial_Velocity();
   Polarisation_offset();
+  double ha = 0;
+  MountOf(s.AZ, s.CE, st.lat, ha, v.declination);
+  v.gha = FNB(ha - st.lon);
   v.elevation = s.CE;
   // The station is one Earth radius from the centre, towards its zenith.
   const double d = s.RO * kMoonMeanDistance;
@@ -71,12 +88,26 @@ SkyPlace Place() {
 
 }  // namespace
 
-MoonView ClassicModel::Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) {
+MoonView ClassicModel::MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band,
+                              bool upOnly) {
   auto& s = state;
   SetMoment(utc);
   Moon_Position();
   Ecliptic_to_Equatorial_Conversion();
   MoonView m;
+  if (upOnly) {
+    // The horizon tests alone, the DX station's first, as the tables make them.
+    for (const auto& [st, view] : {std::pair{dx, &m.dx}, std::pair{&home, &m.home}}) {
+      if (!st) continue;
+      Observe(*st);
+      Equatorial_Coordinates_to_Elevation_Conversion();
+      view->geocentricElevation = s.EL;
+      if (s.EL < 0) {
+        m.up = false;
+        return m;
+      }
+    }
+  }
   m.home = MoonSighting(home);
   m.place = Place();
   m.distanceRatio = s.RO;
@@ -102,10 +133,8 @@ BodyView ClassicModel::Sun(const UtcMoment& utc, const Station& home) {
 }
 
 BodyView ClassicModel::Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) {
-  auto& s = state;
   SetMoment(utc);
-  s.RA = ra2000;
-  s.DC = dec2000;
+  Precess_to_Date(ra2000, dec2000);
   Observe(home);
   BodyView b;
   b.home = Horizon();

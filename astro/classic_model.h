@@ -8,7 +8,15 @@ class ClassicModel final : public EphemerisModel {
  public:
   bool LeapSecondsUncertain(const UtcMoment&) const override { return false; }
   EphemerisKind Kind() const override { return EphemerisKind::Classic; }
-  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override;
+  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override {
+    return MoonOf(utc, home, dx, band, false);
+  }
+  MoonView MoonIfUp(const UtcMoment& utc, const Station& home, const Station* dx, double band) override {
+    return MoonOf(utc, home, dx, band, true);
+  }
   BodyView Sun(const UtcMoment& utc, const Station& home) override;
   BodyView Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) override;
+
+ private:
+  MoonView MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band, bool upOnly);
 };

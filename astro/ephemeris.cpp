@@ -1,5 +1,7 @@
 #include "astro/ephemeris.h"
 
+#include <erfa.h>
+
 #include <cmath>
 
 #include "shared/state.h"
@@ -43,6 +45,20 @@ void Moon_Position() {
 
   s.EN = 0.011507 * std::sin(D2) + F + 0.10873924 * std::sin(s.MM) - 0.0222006 * std::sin(s.MM - D2);
   s.EN = 0.0897797 * std::sin(s.EN) - 0.002548 * std::sin(F - D2);
+}
+
+void Precess_to_Date(double ra2000, double dec2000) {
+  auto& s = state;
+  // Julian date of the moment; TT runs about a minute ahead of UTC, which
+  // moves the precession by a few millionths of a degree.
+  constexpr double kEpochJd = 2444238.5;  // day number 0
+  double bp[3][3], p[3], q[3];
+  eraPmat06(kEpochJd + s.DN, s.GM / 24, bp);
+  eraS2c(ra2000, dec2000, p);
+  eraRxp(bp, p, q);
+  eraC2s(q, &s.RA, &s.DC);
+  s.RA = eraAnp(s.RA);
+  if (s.RA <= 0) s.RA = s.RA + s.TP;
 }
 
 void Ecliptic_to_Equatorial_Conversion() {

@@ -13,6 +13,9 @@
 void Sun_Position();
 // GM, DN -> D, EW, MM, EN.
 void Moon_Position();
+// A catalogue place of J2000 -> RA (in (0, 2 pi]), DC of the mean equator and
+// equinox of the moment DN, GM (rigorous precession).
+void Precess_to_Date(double ra2000, double dec2000);
 // EW, EN -> DC, RA (RA in (0, 2 pi]).
 void Ecliptic_to_Equatorial_Conversion();
 // RA, DC, GS, E, N -> GH, LH, EL (geocentric).

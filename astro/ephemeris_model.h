@@ -68,6 +68,10 @@ struct MoonView {
   // The moment lies past the leap seconds the model knows: UTC may have
   // gained one since, so its times may be a second or so off.
   bool leapSecondsUncertain = false;
+  // False when MoonIfUp stopped early: the Moon's direction from the Earth's
+  // centre is below a station's horizon, and only the geocentric elevations
+  // (of the DX station first) are filled.
+  bool up = true;
 };
 
 struct BodyView {
@@ -84,6 +88,10 @@ class EphemerisModel {
   virtual bool LeapSecondsUncertain(const UtcMoment& utc) const = 0;
   // The Moon for the home station, and for the DX station when one is given.
   virtual MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) = 0;
+  // The same while the Moon stands above both horizons as seen from the
+  // Earth's centre; otherwise it stops early (up false), which keeps a table
+  // that skips those moments quick.
+  virtual MoonView MoonIfUp(const UtcMoment& utc, const Station& home, const Station* dx, double band) = 0;
   virtual BodyView Sun(const UtcMoment& utc, const Station& home) = 0;
   // A fixed source from its catalogue place: right ascension and declination
   // of the mean equator and equinox of J2000.

@@ -4,6 +4,8 @@
 
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
+#include "astro/source_catalogue.h"
+#include "shared/civil_date.h"
 #include "shared/state.h"
 
 namespace {
@@ -53,32 +55,11 @@ ClockReading Shift(ClockReading r, int minutes) {
   return r;
 }
 
-struct FixedSource {
-  int source;
-  double ra;  // degrees
-  double dc;  // degrees
-};
-
-// Radio sources and pulsars of the source list. The pulsars' right
-// ascensions are given in hours, as their designations read (P1641-45 ...).
-constexpr double kHours = 15;
-constexpr FixedSource kFixedSources[] = {
-    {3, 337.5, 0},           {4, 142.5, 40},           {5, 82.5, -45},          {6, 350.25, 58.53},
-    {7, 267.18, -29},        {8, 299.43, 40.59},       {9, 274, -16},           {12, 16.683 * kHours, -45.88},
-    {13, 18.966 * kHours, -3.667}, {14, 18.984 * kHours, 3.45}, {15, 13.91 * kHours, -62.216},
-    {16, 83.21, -5.42},      {17, 82.56, 21.97},       {18, 200.5, -42.6},      {19, 187, 12.66},
-    {20, 49.12, 41.3},
-};
-
 }  // namespace
 
-bool Is_Leap_Year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool Is_Leap_Year(int year) { return IsLeapYear(year); }
 
-int Days_in_Month(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && Is_Leap_Year(year)) return 29;
-  return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
-}
+int Days_in_Month(int year, int month) { return DaysInMonth(year, month); }
 
 void Date_Carry(ClockReading& r) {
   while (r.hour < 0) {
@@ -107,16 +88,7 @@ Station Home_Station() { return {state.N1, state.E1, 0}; }
 
 Station DX_Station() { return {state.N2, state.E2, 0}; }
 
-bool Fixed_Source_Position(int source, double& ra, double& dc) {
-  for (const auto& f : kFixedSources) {
-    if (f.source == source) {
-      ra = state.DR * f.ra;
-      dc = state.DR * f.dc;
-      return true;
-    }
-  }
-  return false;
-}
+bool Fixed_Source_Position(int source, double& ra, double& dc) { return Source_Catalogue_Place(source, ra, dc); }
 
 void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ) {
   auto& s = state;
@@ -131,7 +103,10 @@ void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ)
   s.TM = s.GM;
   GMT_to_GST();
 
-  if (!Fixed_Source_Position(s.Source, s.RA, s.DC)) {
+  double ra2000 = 0, dec2000 = 0;
+  if (Fixed_Source_Position(s.Source, ra2000, dec2000)) {
+    Precess_to_Date(ra2000, dec2000);
+  } else {
     // Moon, Sun, or a number without an entry (whatever ecliptic position is left).
     if (s.Source == kMoon) Moon_Position();
     if (s.Source == kSun) Sun_Position();

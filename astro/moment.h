@@ -36,8 +36,9 @@ ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
 Station Home_Station();
 Station DX_Station();
 
-// Right ascension and declination (radians) of the fixed Source numbers 3..9
-// and 12..20; false for the Moon, the Sun and numbers without an entry.
+// Catalogue right ascension and declination (radians, J2000) of the fixed
+// Source numbers 3..9 and 12..20; false for the Moon, the Sun and numbers
+// without an entry.
 bool Fixed_Source_Position(int source, double& ra, double& dc);
 
 // Position of Source at the UTC moment for the home station (N1, E1) into

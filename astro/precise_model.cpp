@@ -4,6 +4,7 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,12 @@ void Spherical(const Vec& d, double& ra, double& dec) {
   if (ra <= 0) ra += ERFA_D2PI;
 }
 
+double GeocentricElevation(const SkyPlace& geocentric, double gast, const Station& st) {
+  double az = 0, el = 0;
+  eraHd2ae(gast + st.lon - geocentric.ra, geocentric.dec, st.lat, &az, &el);
+  return el;
+}
+
 // The body in direction `d` (seen from the station) for its mount and its
 // horizon; the geocentric elevation from the geocentric place.
 Sighting Sight(const Vec& d, const SkyPlace& geocentric, double gast, const Station& st) {
@@ -61,8 +68,7 @@ Sighting Sight(const Vec& d, const SkyPlace& geocentric, double gast, const Stat
   Sighting v;
   eraHd2ae(ha, dec, st.lat, &v.azimuth, &v.elevation);
   if (v.azimuth <= 0) v.azimuth += ERFA_D2PI;
-  double az = 0;
-  eraHd2ae(gast + st.lon - geocentric.ra, geocentric.dec, st.lat, &az, &v.geocentricElevation);
+  v.geocentricElevation = GeocentricElevation(geocentric, gast, st);
   v.gha = eraAnp(gast - ra);
   v.declination = dec;
   v.parallacticAngle = eraHd2pa(ha, dec, st.lat);
@@ -94,6 +100,32 @@ PreciseModel::Times PreciseModel::TimesOf(const UtcMoment& utc) const {
   const double carry = std::floor(hours / 24);
   day += carry;
   hours -= 24 * carry;
+  // Within a day of 86400 SI seconds (every day since 1972 but those ending
+  // in a leap second) TT - UTC stays as it was at 0h: the full conversion is
+  // made once a day.
+  if (!dayKnown_ || dayOfOffsets_ != day) {
+    dayKnown_ = true;
+    dayOfOffsets_ = day;
+    const Times start = Convert(day, 0);
+    ttMinusUtc_ = (start.tt1 - (kEpochJd + day)) + start.tt2;
+    dayUncertain_ = start.uncertain;
+    int iy = 0, im = 0, id = 0, iy2 = 0, im2 = 0, id2 = 0;
+    double fd = 0, dat = 0, datNext = 0;
+    eraJd2cal(kEpochJd + day, 0, &iy, &im, &id, &fd);
+    eraJd2cal(kEpochJd + day + 1, 0, &iy2, &im2, &id2, &fd);
+    regularDay_ = iy >= 1972 && eraDat(iy, im, id, 0, &dat) >= 0 && eraDat(iy2, im2, id2, 0, &datNext) >= 0 &&
+                  dat == datNext;
+  }
+  if (!regularDay_) return Convert(day, hours);
+  Times t;
+  t.tt1 = t.ut11 = kEpochJd + day;
+  t.tt2 = hours / 24 + ttMinusUtc_;
+  t.ut12 = hours / 24 + dut1_ / ERFA_DAYSEC;
+  t.uncertain = dayUncertain_;
+  return t;
+}
+
+PreciseModel::Times PreciseModel::Convert(double day, double hours) const {
   int iy = 0, im = 0, id = 0;
   double fd = 0;
   eraJd2cal(kEpochJd + day, 0, &iy, &im, &id, &fd);
@@ -125,7 +157,7 @@ PreciseModel::Times PreciseModel::TimesOf(const UtcMoment& utc) const {
   return t;
 }
 
-PreciseModel::Slow PreciseModel::SlowAt(const Times& t) const {
+PreciseModel::Slow PreciseModel::SlowAt(const Times& t, bool withSun) const {
   Slow s;
   double npb[3][3];
   eraPnm00b(t.tt1, t.tt2, npb);
@@ -136,7 +168,13 @@ PreciseModel::Slow PreciseModel::SlowAt(const Times& t) const {
   eraMoon98(t.tt1, t.tt2, moon);
   s.moon = Rotated(s.npb, moon[0]);
   s.moonRate = Rotated(s.npb, moon[1]);
+  s.eo = eraAnpm(eraEra00(t.ut11, t.ut12) - eraGst06(t.ut11, t.ut12, t.tt1, t.tt2, npb));
+  s.uncertain = t.uncertain;
+  if (withSun) AddSun(t, s);
+  return s;
+}
 
+void PreciseModel::AddSun(const Times& t, Slow& s) const {
   double pvh[2][3], pvb[2][3];
   eraEpv00(t.tt1, t.tt2, pvh, pvb);
   const double distance = std::sqrt(pvh[0][0] * pvh[0][0] + pvh[0][1] * pvh[0][1] + pvh[0][2] * pvh[0][2]);
@@ -152,49 +190,55 @@ PreciseModel::Slow PreciseModel::SlowAt(const Times& t) const {
   const double sunRate[3] = {-pvh[1][0], -pvh[1][1], -pvh[1][2]};
   s.sunRate = Rotated(s.npb, sunRate);
   s.earthVelocity = Rotated(s.npb, v);
-
-  s.eo = eraAnpm(eraEra00(t.ut11, t.ut12) - eraGst06(t.ut11, t.ut12, t.tt1, t.tt2, npb));
-  s.uncertain = t.uncertain;
-  return s;
+  s.haveSun = true;
 }
 
-const PreciseModel::Node& PreciseModel::NodeAt(long hour) {
-  for (const Node& n : nodes_)
-    if (n.used && n.hour == hour) return n;
+PreciseModel::Node& PreciseModel::NodeAt(long hour, bool withSun) {
+  const double day = std::floor(static_cast<double>(hour) / 24);
+  auto times = [&] { return TimesOf({day, static_cast<double>(hour) - 24 * day, 0}); };
+  for (Node& n : nodes_) {
+    if (!n.used || n.hour != hour) continue;
+    if (withSun && !n.slow.haveSun) AddSun(times(), n.slow);
+    return n;
+  }
   Node& n = nodes_[nextNode_];
   nextNode_ = (nextNode_ + 1) % nodes_.size();
   n.hour = hour;
   n.used = true;
-  const double day = std::floor(static_cast<double>(hour) / 24);
-  n.slow = SlowAt(TimesOf({day, static_cast<double>(hour) - 24 * day, 0}));
+  n.slow = SlowAt(times(), withSun);
   return n;
 }
 
-PreciseModel::Instant PreciseModel::At(const UtcMoment& utc) {
+PreciseModel::Instant PreciseModel::At(const UtcMoment& utc, bool withSun) {
   Instant in;
   in.times = TimesOf(utc);
   if (!interpolate_) {
-    in.slow = SlowAt(in.times);
+    in.slow = SlowAt(in.times, withSun);
   } else {
     const double hours = utc.day * 24 + utc.hours;
     const long k = static_cast<long>(std::floor(hours));
     const double u = hours - static_cast<double>(k);
-    const Slow a = NodeAt(k).slow;
-    const Slow& b = NodeAt(k + 1).slow;
+    // A copy: finding the second node may reuse the first one's place.
+    const Slow a = NodeAt(k, withSun).slow;
+    const Slow& b = NodeAt(k + 1, withSun).slow;
     Slow& s = in.slow;
     Hermite(a.moon, a.moonRate, b.moon, b.moonRate, kHourInDays, u, s.moon, s.moonRate);
-    Hermite(a.sun, a.sunRate, b.sun, b.sunRate, kHourInDays, u, s.sun, s.sunRate);
-    s.earthVelocity = Linear(a.earthVelocity, b.earthVelocity, u);
-    for (int i = 0; i < 3; ++i) s.npb[i] = Linear(a.npb[i], b.npb[i], u);
     s.eo = a.eo + (b.eo - a.eo) * u;
     s.uncertain = in.times.uncertain;
+    if (withSun) {
+      Hermite(a.sun, a.sunRate, b.sun, b.sunRate, kHourInDays, u, s.sun, s.sunRate);
+      s.earthVelocity = Linear(a.earthVelocity, b.earthVelocity, u);
+      for (int i = 0; i < 3; ++i) s.npb[i] = Linear(a.npb[i], b.npb[i], u);
+      s.haveSun = true;
+    }
   }
   in.gast = eraAnp(eraEra00(in.times.ut11, in.times.ut12) - in.slow.eo);
   return in;
 }
 
-MoonView PreciseModel::Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) {
-  const Instant in = At(utc);
+MoonView PreciseModel::MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band,
+                              bool upOnly) {
+  const Instant in = At(utc, false);
   const Vec moon = Scaled(in.slow.moon, ERFA_DAU);
   const Vec rate = Scaled(in.slow.moonRate, kMetresPerSecond);
   const double distance = Length(moon);
@@ -212,6 +256,17 @@ MoonView PreciseModel::Moon(const UtcMoment& utc, const Station& home, const Sta
   m.place = PlaceOf(p, in.gast);
   m.distanceRatio = distance / kMoonMeanDistance;
   m.leapSecondsUncertain = in.slow.uncertain;
+  if (upOnly) {
+    // The horizon tests alone, the DX station's first, as the tables make them.
+    for (const auto& [st, view] : {std::pair{dx, &m.dx}, std::pair{&home, &m.home}}) {
+      if (!st) continue;
+      view->geocentricElevation = GeocentricElevation(m.place, in.gast, *st);
+      if (view->geocentricElevation < 0) {
+        m.up = false;
+        return m;
+      }
+    }
+  }
 
   auto from = [&](const Station& st) {
     Vec pos, vel;
@@ -239,7 +294,7 @@ MoonView PreciseModel::Moon(const UtcMoment& utc, const Station& home, const Sta
 }
 
 BodyView PreciseModel::Sun(const UtcMoment& utc, const Station& home) {
-  const Instant in = At(utc);
+  const Instant in = At(utc, true);
   const Vec sun = Scaled(in.slow.sun, ERFA_DAU);
   Vec pos, vel;
   StationAt(home, in.gast, pos, vel);
@@ -251,7 +306,7 @@ BodyView PreciseModel::Sun(const UtcMoment& utc, const Station& home) {
 }
 
 BodyView PreciseModel::Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) {
-  const Instant in = At(utc);
+  const Instant in = At(utc, true);
   double catalogue[3], natural[3], v[3], apparent[3];
   eraS2c(ra2000, dec2000, catalogue);
   const Vec ofDate = Rotated(in.slow.npb, catalogue);

@@ -25,7 +25,12 @@ class PreciseModel final : public EphemerisModel {
 
   bool LeapSecondsUncertain(const UtcMoment& utc) const override { return TimesOf(utc).uncertain; }
   EphemerisKind Kind() const override { return EphemerisKind::Precise; }
-  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override;
+  MoonView Moon(const UtcMoment& utc, const Station& home, const Station* dx, double band) override {
+    return MoonOf(utc, home, dx, band, false);
+  }
+  MoonView MoonIfUp(const UtcMoment& utc, const Station& home, const Station* dx, double band) override {
+    return MoonOf(utc, home, dx, band, true);
+  }
   BodyView Sun(const UtcMoment& utc, const Station& home) override;
   BodyView Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) override;
 
@@ -41,6 +46,7 @@ class PreciseModel final : public EphemerisModel {
     Matrix npb{};            // GCRS to true equator and equinox of date
     double eo = 0;           // equation of the origins: ERA - GAST, radians
     bool uncertain = false;  // past the leap seconds ERFA knows
+    bool haveSun = false;    // sun, sunRate, earthVelocity worked (the costly part)
   };
 
   // The time scales of a moment, as two-part Julian dates.
@@ -62,12 +68,21 @@ class PreciseModel final : public EphemerisModel {
     double gast = 0;
   };
 
-  Slow SlowAt(const Times& t) const;
-  const Node& NodeAt(long hour);
-  Instant At(const UtcMoment& utc);
+  MoonView MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band, bool upOnly);
+  Times Convert(double day, double hours) const;  // by ERFA, every step
+  // The Earth's orbit (for the Sun and the fixed sources) only when asked:
+  // it costs five times the rest.
+  Slow SlowAt(const Times& t, bool withSun) const;
+  void AddSun(const Times& t, Slow& s) const;
+  Node& NodeAt(long hour, bool withSun);
+  Instant At(const UtcMoment& utc, bool withSun);
 
   double dut1_;
   bool interpolate_;
+  // TT - UTC of the last day converted (days), and whether the day runs
+  // 86400 SI seconds so that it holds all day.
+  mutable bool dayKnown_ = false, regularDay_ = false, dayUncertain_ = false;
+  mutable double dayOfOffsets_ = 0, ttMinusUtc_ = 0;
   std::array<Node, 4> nodes_{};
   std::size_t nextNode_ = 0;
 };

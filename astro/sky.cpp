@@ -1,5 +1,6 @@
 #include "astro/sky.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,11 +17,22 @@ constexpr int kBreakPoints = 50;
 constexpr size_t kRealBytes = 6;
 constexpr size_t kTableBytes = SkyTableValues * kRealBytes;
 
-// A whole number of kelvin right-aligned in `width` characters.
+// A whole number of kelvin right-aligned in `width` characters, as "%*.0f"
+// writes it: nearbyint rounds the same way (to nearest, ties to even) and
+// is much cheaper on a table's every row.
 std::string Kelvin(double kt, int width) {
+  const double whole = std::nearbyint(kt);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%*.0f", width, kt);
-  return buf;
+  if (!(std::fabs(whole) < 1e15)) {
+    std::snprintf(buf, sizeof buf, "%*.0f", width, kt);
+    return buf;
+  }
+  char* end = buf;
+  if (std::signbit(whole)) *end++ = '-';
+  end = std::to_chars(end, buf + sizeof buf, static_cast<long long>(std::fabs(whole))).ptr;
+  const auto n = static_cast<size_t>(end - buf);
+  const auto w = static_cast<size_t>(width > 0 ? width : 0);
+  return n < w ? std::string(w - n, ' ') + std::string(buf, n) : std::string(buf, n);
 }
 
 // The column text, 4 wide. The 50 MHz scaling can pass 9999 K near the

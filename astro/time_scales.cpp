@@ -1,5 +1,6 @@
 #include "astro/time_scales.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -24,8 +25,11 @@ double DayNumber(double yr, double mn, double dy) {
 
 // A whole number as two digits: "0" before values up to 9.
 std::string TwoDigits(double v) {
-  std::string s = std::to_string(std::llround(v));
-  return v <= 9.9 ? "0" + s : s;
+  char buf[24];
+  char* p = buf;
+  if (v <= 9.9) *p++ = '0';
+  p = std::to_chars(p, buf + sizeof buf, std::llround(v)).ptr;
+  return std::string(buf, p);
 }
 
 // Local time of a station offset by `offset` hours (plus one hour of summer

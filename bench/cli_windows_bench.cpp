@@ -1,7 +1,8 @@
 // The whole `windows` command for 31 days at 1-minute steps to CSV (the
 // program started, its rows written to /dev/null, its end awaited) against
-// the same table computed inside the program. The command line should add
-// little more than the writing of its rows.
+// the same command run inside this process, and the same table computed
+// inside the program. The command line should add little more than the
+// writing of its rows.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/station_arg.h"
 #include "cli/working_files.h"
 #include "core/state.h"
@@ -66,6 +68,28 @@ void BM_WindowsCommandMonthToCsv(benchmark::State& bench) {
       benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same command run inside this process (its output to /dev/null): the
+// command line's own work without the start of a program.
+void BM_WindowsCommandMonthInProcess(benchmark::State& bench) {
+  const std::vector<std::string> args = {"selvcore", "-C",     WorkDir(), "windows", "--dx", "FN42", "--from",
+                                         "2024-03-01", "--days", "31",     "--step",  "1",    "--format", "csv"};
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  const fs::path old = fs::current_path();
+  const int saved = ::dup(1);
+  const int devnull = ::open("/dev/null", O_WRONLY);
+  ::dup2(devnull, 1);
+  for (auto _ : bench) {
+    if (RunCommandLine(static_cast<int>(argv.size()), argv.data(), nullptr) != 0) bench.SkipWithError("failed");
+  }
+  ::dup2(saved, 1);
+  ::close(saved);
+  ::close(devnull);
+  fs::current_path(old);
+  bench.counters["steps/s"] =
+      benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+
 void BM_WindowsTableMonthInProcess(benchmark::State& bench) {
   const fs::path old = fs::current_path();
   fs::current_path(WorkDir());
@@ -91,4 +115,5 @@ void BM_WindowsTableMonthInProcess(benchmark::State& bench) {
 }  // namespace
 
 BENCHMARK(BM_WindowsCommandMonthToCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowsCommandMonthInProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowsTableMonthInProcess)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // What screens cost while nobody touches the keyboard, on the real terminal
 // backend through a pseudo-terminal: the real-time track, an open pull-down
-// menu and the date entry, each left alone for a few seconds and then ended
-// with Escape. Reports the processor time as a share of one core and the
+// menu, the date entry, the computer clock setting and the current source
+// positions, each left alone for a few seconds and then ended with Escape. Reports the processor time as a share of one core and the
 // wake-ups (voluntary context switches of the screen's thread) per second.
 // These are figures to read, not a test: nothing here passes or fails.
 #include <benchmark/benchmark.h>
@@ -112,9 +112,13 @@ void OpenCalculationMenu() {
 void BM_TrackScreenAtRest(benchmark::State& b) { Idle(b, Track); }
 void BM_OpenMenuAtRest(benchmark::State& b) { Idle(b, OpenCalculationMenu); }
 void BM_DateEntryAtRest(benchmark::State& b) { Idle(b, Day_Data); }
+void BM_ComputerClockAtRest(benchmark::State& b) { Idle(b, TimeAdjust); }
+void BM_SourcePositionsAtRest(benchmark::State& b) { Idle(b, SourceCalc); }
 
-BENCHMARK(BM_TrackScreenAtRest)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_OpenMenuAtRest)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_DateEntryAtRest)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_TrackScreenAtRest)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_OpenMenuAtRest)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_DateEntryAtRest)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ComputerClockAtRest)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SourcePositionsAtRest)->Arg(3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The planner's page: 20 days at one-minute resolution for two stations
 // (28,800 minutes), with its columns, sun marks and the figures of each day's
-// best moment. A page should appear at once on a key: well under 20 ms.
+// best moment, with either ephemeris model. A page should appear at once on
+// a key: well under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include "astro/ephemeris_model.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "planner/planner_day.h"
@@ -31,8 +33,9 @@ void SetUpStations() {
   }
 }
 
-void BM_PlannerPageOf20Days(benchmark::State& bench) {
+void Page(benchmark::State& bench, EphemerisKind model) {
   SetUpStations();
+  UseEphemeris(model);
   const PlannerSettings settings{.minElDeg = 0, .sunLimitDeg = 30};
   const double firstDn = 8000;  // 26 November 2001
   int minutes = 0;
@@ -43,8 +46,13 @@ void BM_PlannerPageOf20Days(benchmark::State& bench) {
     benchmark::DoNotOptimize(minutes);
   }
   bench.counters["window minutes"] = minutes;
+  UseEphemeris(EphemerisKind::Classic);
 }
 
+void BM_PlannerPageOf20Days(benchmark::State& bench) { Page(bench, EphemerisKind::Classic); }
+void BM_PlannerPageOf20DaysPrecise(benchmark::State& bench) { Page(bench, EphemerisKind::Precise); }
+
 BENCHMARK(BM_PlannerPageOf20Days)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerPageOf20DaysPrecise)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,10 @@ Outcome ReadInvocation(int argc, const char* const* argv, Invocation& out) {
       out.version = true;
       continue;
     }
+    if (word == "--precise" || word == "--classic") {
+      out.ephemeris = word == "--precise" ? EphemerisKind::Precise : EphemerisKind::Classic;
+      continue;
+    }
     if (word == "-C" || word.rfind("--dir", 0) == 0) {
       const bool joined = word.rfind("--dir=", 0) == 0;
       if (!joined && word != "-C" && word != "--dir") return UsageFailure("unknown option " + word);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "astro/ephemeris_model.h"
 #include "cli/failure.h"
 
 struct Invocation {
   bool help = false;
   bool version = false;
   std::optional<std::string> dir;  // -C, --dir
+  std::optional<EphemerisKind> ephemeris;  // --precise, --classic: over the setting
   std::string command;  // empty: the console program
   // Options after the command by their long name (without "--"), each with
   // every value given, in order.

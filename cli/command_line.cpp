@@ -18,6 +18,7 @@
 #include "cli/usage.h"
 #include "cli/working_files.h"
 #include "console/crt.h"
+#include "core/config.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ int Fail(const Failure& f) {
 Outcome PrepareCalculation(const Invocation& inv) {
   if (auto f = LoadSettings()) return f;
   for (const std::string& report : LoadSettingsText()) std::fprintf(stderr, "selvcore: %s\n", report.c_str());
+  // The model of the setting (now in force), unless the command line names one.
+  if (inv.ephemeris) UseEphemeris(*inv.ephemeris, AppConfig().dut1);
   if (auto f = ReadHome(inv)) return f;
   return ReadBand(inv);
 }
@@ -94,6 +97,8 @@ int RunCommandLine(int argc, const char* const* argv, int (*console)()) {
     return Fail(UsageFailure("-C " + *inv.dir + ": " + std::strerror(errno)));
   if (inv.command.empty()) {
     if (!inv.operands.empty()) return Fail(UsageFailure("unexpected argument " + inv.operands.front()));
+    if (inv.ephemeris) return Fail(UsageFailure("--precise and --classic go with a command; the console program "
+                                                "takes its model from SELVCORE.CFG"));
     return console();
   }
   const CommandEntry* c = FindCommand(inv.command);

@@ -3,12 +3,14 @@
 std::string UsageText() {
   return R"(Usage: selvcore                      the console program
        selvcore -C DIR                the console program in DIR
-       selvcore [-C DIR] COMMAND [OPTIONS]
+       selvcore [-C DIR] [--precise|--classic] COMMAND [OPTIONS]
        selvcore --help | -h           this text
        selvcore --version             program name and version
 
   -C, --dir DIR   the working directory holding EME0.DAT, EME1.DAT, EME2.DAT,
                   EMEDUBUS.TXT and SELVCORE.CFG (default: the current directory)
+  --precise, --classic  the ephemeris model (default: the ephemeris setting
+                  of SELVCORE.CFG)
 
 Commands:
   now        the position of the target now, or at --at TIME

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -92,23 +91,66 @@ UtcDateTime MomentOfMicros(int64_t micros) {
 
 CivilDate DateOfDayNumber(double dn) { return DateOfEpochDay(kDayNumberEpoch + static_cast<int64_t>(std::floor(dn))); }
 
+namespace {
+
+// Appends v with at least `digits` digits (rows are written by the million:
+// no printf here).
+void AppendDigits(std::string& out, int v, int digits) {
+  char buf[12];
+  int n = 0;
+  const bool negative = v < 0;
+  unsigned u = negative ? 0u - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+  do {
+    buf[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u > 0 || n < digits);
+  if (negative) out += '-';
+  while (n > 0) out += buf[--n];
+}
+
+void AppendDateTime(std::string& out, const UtcDateTime& m) {
+  AppendDigits(out, m.date.year, 4);
+  out += '-';
+  AppendDigits(out, m.date.month, 2);
+  out += '-';
+  AppendDigits(out, m.date.day, 2);
+  out += 'T';
+  AppendDigits(out, m.hour, 2);
+  out += ':';
+  AppendDigits(out, m.minute, 2);
+  out += ':';
+  AppendDigits(out, m.second, 2);
+}
+
+}  // namespace
+
 std::string IsoDate(const CivilDate& d) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
+  std::string out;
+  AppendDigits(out, d.year, 4);
+  out += '-';
+  AppendDigits(out, d.month, 2);
+  out += '-';
+  AppendDigits(out, d.day, 2);
+  return out;
 }
 
 std::string IsoUtc(const UtcDateTime& m) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02dZ", IsoDate(m.date).c_str(), m.hour, m.minute, m.second);
-  return buf;
+  std::string out;
+  out.reserve(20);
+  AppendDateTime(out, m);
+  out += 'Z';
+  return out;
 }
 
 std::string IsoLocal(const UtcDateTime& utc, int offsetMinutes) {
   const UtcDateTime local = MomentOfMicros(MicrosOf(utc) + int64_t{offsetMinutes} * 60 * kMicrosPerSecond);
   const int a = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02d%c%02d:%02d", IsoDate(local.date).c_str(), local.hour,
-                local.minute, local.second, offsetMinutes < 0 ? '-' : '+', a / 60, a % 60);
-  return buf;
+  std::string out;
+  out.reserve(25);
+  AppendDateTime(out, local);
+  out += offsetMinutes < 0 ? '-' : '+';
+  AppendDigits(out, a / 60, 2);
+  out += ':';
+  AppendDigits(out, a % 60, 2);
+  return out;
 }

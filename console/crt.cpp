@@ -1,11 +1,13 @@
 #include "console/crt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "console/console_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "shared/civil_date.h"
 
 using namespace console_state;
 
@@ -15,6 +17,7 @@ void ResetConsole() {
   grid.fill(ScreenChars{' ', 7});
   generation = 1;
   presentedGeneration = 0;
+  pacedFrameAt = 0;
   cursorX = cursorY = 1;
   textAttr = 7;
   cursor = CursorShape::Underline;
@@ -201,69 +204,73 @@ void Beep() { CurrentPlatform().Bell(); }
 namespace {
 constexpr int64_t kMicrosPerDay = int64_t{86400} * 1000000;
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
 // The program's clock in microseconds since 1970 of its own time scale
 // (UTC, or local time when the computer clock keeps local time).
-int64_t ProgramClock() {
-  Platform& p = CurrentPlatform();
-  const int64_t utc = p.NowMicros();
+int64_t ProgramClockAt(Platform& p, int64_t utc) {
   const int64_t local = clockKeepsLocal ? int64_t{p.LocalOffsetSeconds(utc)} * 1000000 : 0;
   return utc + local + clockOffset;
+}
+
+int64_t ProgramClock() {
+  Platform& p = CurrentPlatform();
+  return ProgramClockAt(p, p.NowMicros());
 }
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 }  // namespace
 
+bool KeyPressedBeforeNextSecond() {
+  PresentIfChanged();
+  Platform& p = CurrentPlatform();
+  const int64_t utc = p.NowMicros();
+  const int64_t program = ProgramClockAt(p, utc);
+  const int64_t intoSecond = ((program % 1000000) + 1000000) % 1000000;
+  return p.KeyWaitingBefore(utc + 1000000 - intoSecond);
+}
+
+void AwaitKey() {
+  PresentIfChanged();
+  CurrentPlatform().KeyWaitingBefore(INT64_MAX);
+}
+
 void SetClockKeepsLocal(bool local) { clockKeepsLocal = local; }
 int64_t ClockOffsetMicros() { return clockOffset; }
 void SetClockOffsetMicros(int64_t offset) { clockOffset = offset; }
 
-void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
-  const int64_t days = FloorDiv(ProgramClock(), kMicrosPerDay);
-  int y, m, d;
-  CivilFromDays(days, y, m, d);
+namespace {
+void DateAt(int64_t now, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  const int64_t days = FloorDiv(now, kMicrosPerDay);
+  const auto [y, m, d] = CivilFromDays(days);
   year = static_cast<uint16_t>(y);
   month = static_cast<uint16_t>(m);
   day = static_cast<uint16_t>(d);
   dayOfWeek = static_cast<uint16_t>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
 
-void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
-  const int64_t now = ProgramClock();
+void TimeAt(int64_t now, uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
   const int64_t inDay = now - FloorDiv(now, kMicrosPerDay) * kMicrosPerDay;
   const int64_t centis = inDay / 10000;
   hour = static_cast<uint16_t>(centis / 360000);
   minute = static_cast<uint16_t>(centis / 6000 % 60);
   second = static_cast<uint16_t>(centis / 100 % 60);
   hundredths = static_cast<uint16_t>(centis % 100);
+}
+}  // namespace
+
+void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
+  DateAt(ProgramClock(), year, month, day, dayOfWeek);
+}
+
+void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths) {
+  TimeAt(ProgramClock(), hour, minute, second, hundredths);
+}
+
+void GetDateAndTime(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& hour, uint16_t& minute,
+                    uint16_t& second) {
+  const int64_t now = ProgramClock();
+  uint16_t dayOfWeek = 0, hundredths = 0;
+  DateAt(now, year, month, day, dayOfWeek);
+  TimeAt(now, hour, minute, second, hundredths);
 }
 
 bool SetDate(int year, int month, int day) {

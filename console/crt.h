@@ -31,6 +31,14 @@ void WriteLn(std::string_view text = {});
 // Keyboard.
 bool KeyPressed();
 char ReadKey();
+// Shows any change of the grid, then waits until a key is waiting or the
+// program's clock reaches its next whole second; true when a key is waiting.
+// For a screen that shows the clock and has nothing else to do before then:
+// it sleeps instead of testing for a key again and again.
+bool KeyPressedBeforeNextSecond();
+// Shows any change of the grid, then sleeps until a key is waiting; the key
+// is left for the next read.
+void AwaitKey();
 
 void Delay(int ms);
 void Sound(int hz);
@@ -43,6 +51,9 @@ void Beep();
 void SetClockKeepsLocal(bool local);
 void GetDate(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek);
 void GetTime(uint16_t& hour, uint16_t& minute, uint16_t& second, uint16_t& hundredths);
+// Both from one reading of the clock, so the date always belongs to the time.
+void GetDateAndTime(uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& hour, uint16_t& minute,
+                    uint16_t& second);
 // Refuse a date or time that does not exist and keep the clock as it was.
 bool SetDate(int year, int month, int day);
 bool SetTime(int hour, int minute, int second, int hundredths);

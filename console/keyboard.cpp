@@ -1,5 +1,6 @@
 #include "console/keyboard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,6 +77,29 @@ KeyType NextKey() {
   InKey(ch, fk, k);
   Key = k;
   return k;
+}
+
+namespace {
+bool IsYes(char ch, bool fk) { return !fk && (ch == 'Y' || ch == 'y'); }
+}  // namespace
+
+bool AnsweredYes() {
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;
+  InKey(ch, fk, k);
+  return IsYes(ch, fk);
+}
+
+bool YesBeforeEscape() {
+  for (;;) {
+    char ch = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(ch, fk, k);
+    if (IsYes(ch, fk)) return true;
+    if (k == EscapeKey) return false;
+  }
 }
 
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending) {
@@ -233,7 +257,8 @@ bool NumberCheck(double& NumberIn, double TempNumberIn, double MaxValue, int x, 
       }
       double value = 0;
       if (!ParseNumber(typed, value) || value > MaxValue) {
-        Blank(x, y, places);
+        // All that was typed goes, however narrow the field is shown.
+        Blank(x, y, std::max({places, count, static_cast<int>(pattern.size())}));
         Beep();
         refused = true;
         continue;

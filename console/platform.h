@@ -30,6 +30,15 @@ class Platform {
   // Waits for and removes one byte of the PC key stream: a character, or 0
   // followed on the next read by the key's PC scan code.
   virtual uint8_t ReadByte() = 0;
+  // Waits until a key byte is waiting or the system clock (NowMicros)
+  // reaches untilMicros (INT64_MAX: never), whichever comes first; true
+  // when a key is waiting. A real terminal sleeps meanwhile (a resize is
+  // still followed); this default polls KeyWaiting.
+  virtual bool KeyWaitingBefore(int64_t untilMicros) {
+    while (!KeyWaiting())
+      if (NowMicros() >= untilMicros) return false;
+    return true;
+  }
 
   virtual void Sleep(int ms) = 0;
   virtual void ToneOn(int hz) = 0;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +86,7 @@ class TerminalPlatform : public Platform {
   void Present(const Grid& cells, int cursorX, int cursorY, CursorShape shape) override;
   bool KeyWaiting() override;
   uint8_t ReadByte() override;
+  bool KeyWaitingBefore(int64_t untilMicros) override;
   void Sleep(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
@@ -96,6 +98,7 @@ class TerminalPlatform : public Platform {
   void SetUpColors();
   void SetUpGlyphs();
   std::string RestoreBytes() const;
+  std::string LastRowBytes() const;
   void CellLook(const ScreenChars& c, attr_t& attrs, short& pair) const;
   void Draw();
   void FollowSize();
@@ -187,6 +190,7 @@ TerminalPlatform::~TerminalPlatform() {
   curs_set(1);
   endwin();
   SendRaw(resetShape_);
+  if (options_.keepWidth > 0 && haveWant_) SendRaw(LastRowBytes());
   if (signalsInstalled_) terminal_signals::Uninstall();
   delscreen(screen_);
   std::fclose(out_);
@@ -209,6 +213,30 @@ std::string TerminalPlatform::RestoreBytes() const {
   const std::string rmcup = Cap("rmcup");
   r += rmcup.empty() ? Cap("clear") : rmcup;
   return r;
+}
+
+// After the alternate screen is left: the normal screen cleared of anything
+// a resize may have left there, then the kept cells of the grid's last row
+// in their colours.
+std::string TerminalPlatform::LastRowBytes() const {
+  const std::string clear = Cap("clear"), setaf = Cap("setaf"), bold = Cap("bold"), sgr0 = Cap("sgr0");
+  std::string out = clear.empty() ? "\x1b[H\x1b[2J" : clear;
+  const int from = std::clamp(options_.keepColumn, 1, ScreenCols);
+  const int to = std::min(ScreenCols, from + options_.keepWidth - 1);
+  out += std::string(static_cast<size_t>(from - 1), ' ');
+  int shownFg = -1;
+  for (int x = from; x <= to; ++x) {
+    const ScreenChars& c = want_[static_cast<size_t>((ScreenRows - 1) * ScreenCols + x - 1)];
+    const int fg = c.at & 0x0F;
+    if (fg != shownFg && colorMode_ != ColorMode::None && !setaf.empty()) {
+      const bool bright = colorMode_ == ColorMode::Sixteen && fg >= 8;
+      out += sgr0 + tiparm(setaf.c_str(), kCursesColor[static_cast<size_t>(fg & 7)] + (bright ? 8 : 0));
+      if (colorMode_ == ColorMode::Eight && fg >= 8) out += bold;
+      shownFg = fg;
+    }
+    out += Cp437ToUtf8(std::string(1, static_cast<char>(c.ch)));
+  }
+  return out + sgr0 + "\r\n";
 }
 
 void TerminalPlatform::SetUpColors() {
@@ -403,6 +431,23 @@ bool TerminalPlatform::KeyWaiting() {
   }
   Pump(wait);
   return keys_.HasOutput();
+}
+
+bool TerminalPlatform::KeyWaitingBefore(int64_t untilMicros) {
+  const bool forever = untilMicros == INT64_MAX;
+  for (;;) {
+    if (keys_.HasOutput()) return true;
+    const int64_t left = untilMicros - NowMicros();
+    if (left <= 0) return false;
+    // A second at most at a time, so that a system clock set meanwhile is
+    // noticed; the escape delay of a held key sequence comes first.
+    int wait = forever ? -1 : static_cast<int>((std::min<int64_t>(left, 1000000) + 999) / 1000);
+    if (keys_.Holding()) {
+      const int64_t held = (keys_.Deadline() - MonotonicMicros() + 999) / 1000;
+      wait = static_cast<int>(std::clamp<int64_t>(held, 0, wait < 0 ? 1000 : wait));
+    }
+    Pump(wait);
+  }
 }
 
 uint8_t TerminalPlatform::ReadByte() {

@@ -17,5 +17,8 @@ struct TerminalOptions {
   const char* term = nullptr;  // terminal type; nullptr takes $TERM
   bool sound = true;           // tones through the sound system
   bool signals = true;         // restore the terminal on signals, follow resizes
+  // At the end these cells of the last row (column, count; 0: none) stay on
+  // the normal screen, alone, where they were.
+  int keepColumn = 0, keepWidth = 0;
 };
 std::unique_ptr<Platform> MakeTerminalPlatformOn(const TerminalOptions& options);

@@ -22,20 +22,32 @@ void LightGreyFrame(int x1, int y1, int x2, int y2) {
 
 // Reads a whole number into `value` at (x, y). Escape, or Enter with nothing
 // typed, keeps the old value; a new value below `minimum` is refused with the
-// bell and asked again (NumberCheck itself only knows the maximum).
+// bell and asked again (NumberCheck itself only knows the maximum). The
+// number entry may write beside its field: `line`, when given, draws the
+// field's line again before each try and at the end, and the value shown is
+// the one in force.
 void WholeNumber(Integer& value, int x, int y, int figures, int minimum, double maximum,
-                 const std::string& pattern) {
+                 const std::string& pattern, void (*line)() = nullptr) {
   for (;;) {
+    if (line) line();
     double number = value;
     NumberCheck(number, value, maximum, x, y, figures, figures, 0, pattern);
     const double whole = std::trunc(number);
-    if (whole == value) return;
-    if (whole >= minimum) {
+    if (whole == value || whole >= minimum) {
       value = static_cast<Integer>(whole);
+      if (line) {
+        line();
+        XYstring(x, y, FmtInt(value, figures), Yellow, Black);
+      }
       return;
     }
     Beep();
   }
+}
+
+void IntervalChangeLine() {
+  XYstring(6, 15, "  Change to    ", LightGreen, Black);
+  XYstring(21, 15, "  mins.", LightGreen, Black);
 }
 
 }  // namespace
@@ -46,11 +58,10 @@ void IntervalEntry() {
   XYstring(6, 14, "Currently set to ", LightGreen, Black);
   XYstring(23, 14, FmtInt(state.DT, 4), Yellow, Black);
   XYstring(27, 14, " mins ", LightGreen, Black);
-  XYstring(6, 15, "  Change to    ", LightGreen, Black);
-  XYstring(21, 15, "  mins.", LightGreen, Black);
+  IntervalChangeLine();
   CursorSmall();
   // The tables step by the interval; below one minute they would have no step.
-  WholeNumber(state.DT, 18, 15, 4, 1, 1440, "xxxx");
+  WholeNumber(state.DT, 18, 15, 4, 1, 1440, "xxxx", IntervalChangeLine);
 }
 
 void BeamWidthEntry() {
@@ -63,8 +74,9 @@ void BeamWidthEntry() {
   XYstring(11, 15, " Change to        ", LightGreen, Black);
   XYstring(28, 15, kDegree + " ", LightGreen, Black);
   CursorSmall();
+  // The four characters typed (xx.x) end just before the degree sign.
   double bw = state.BW;
-  NumberCheck(bw, state.BW, 99.9, 25, 15, 4, 1, 1, "xx.x");
+  NumberCheck(bw, state.BW, 99.9, 24, 15, 4, 1, 1, "xx.x");
   state.BW = bw;
 }
 

@@ -1,7 +1,11 @@
 #include "console/terminal.h"
 #include "intro/intro.h"
+#include "intro/welcome_screen.h"
 
 int main() {
-  auto platform = MakeTerminalPlatform();
+  TerminalOptions options;
+  options.keepColumn = StatusColumn;
+  options.keepWidth = StatusWidth;
+  auto platform = MakeTerminalPlatformOn(options);
   return RunSelvgreet(*platform);
 }

@@ -68,7 +68,7 @@ void WriteAt(int x, int y, int colour, const char* text) {
 
 // The last row: a key hint or a notice, then what it is for.
 void StatusLine(const char* hint) {
-  WriteAt(30, 25, White, hint);
+  WriteAt(StatusColumn, 25, White, hint);
   TextColor(Yellow);
   Write("for Program ");
 }

@@ -4,8 +4,8 @@
 
 #include "astro/moment.h"
 
-// The date and time as one consistent moment: a read that straddles
-// midnight is taken again, so the date always belongs to the time.
+// The date and time as one consistent moment, from one reading of the
+// clock, so the date always belongs to the time.
 ClockReading ReadClockConsistent();
 
 // The UTC and home local time now (ComputerTime, GMT and T decide how the

@@ -169,7 +169,7 @@ void Track() {
   TrackLocals locals;
   BuildTrackScreen(locals);
   for (;;) {
-    if (KeyPressed() && !HandleKey(locals, station)) return;
+    if (TrackKeyPressed(locals, station.Configured()) && !HandleKey(locals, station)) return;
     const ClockReading utc = LiveUtcNow();
     // A clock set back or forward calculates at once, so nothing shown
     // belongs to the old time for longer than one pass.

@@ -86,12 +86,14 @@ void MountNumbers() {
       } else {
         known = false;  // no hemisphere letter: no count to show
       }
+      // The count goes under the GHA and the pulses per degree: row 6 is the
+      // top of the DX box.
       if (known) {
         if (h < -150) h += 360;
         if (h > 150) h -= 360;
-        WriteAt(1, 6, FmtReal(h * state.PulsesPerDegree + 5000, 4, 0), White);
+        WriteAt(1, 3, FmtReal(h * state.PulsesPerDegree + 5000, 4, 0), White);
       } else {
-        WriteAt(1, 6, "----", White);
+        WriteAt(1, 3, "----", White);
       }
       break;
     }
@@ -182,6 +184,14 @@ void DxLine(TrackLocals& locals) {
 
 long long momentCount = 0;
 }  // namespace
+
+bool TrackKeyPressed(const TrackLocals& locals, bool stationLinked) {
+  const int64_t s = locals.previousSeconds;
+  const bool periodStarts =
+      state.Source <= 1 && PeriodStart(state.Period, static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)) != 0;
+  if (!locals.havePrevious || periodStarts || stationLinked) return KeyPressed();
+  return KeyPressedBeforeNextSecond();
+}
 
 std::string_view TrackPeriodText() { return state.PeriodS.view(); }
 long long TrackMomentCount() { return momentCount; }

@@ -16,6 +16,14 @@ struct TrackLocals {
   int64_t previousSeconds = 0;  // UTC of the previous pass
 };
 
+// The key test at the top of each pass of the track loop. A pass shows what
+// the clock's second decides, so the loop sleeps until the next second (or
+// a key, or a resize) — but not before its first pass, not in a second in
+// which a period starts (the announcement and its tone go on through that
+// second) and not while a rotator or radio is linked (their answers are
+// taken pass by pass).
+bool TrackKeyPressed(const TrackLocals& locals, bool stationLinked);
+
 // Builds the whole screen: state reset, fixed texts, target box, DX box.
 void BuildTrackScreen(TrackLocals& locals);
 

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kTrackLive = 0, kTrackDxMenu = 3, kTrackAbandoned = 99;
 constexpr size_t kLineValueWidth = 72;   // a listing line ends at column 80
-constexpr size_t kBlockValueWidth = 17;  // a band block is 25 columns wide
+// A band block is 25 columns wide: label, value and a blank before the next.
+constexpr size_t kBlockValueWidth = 16;
 
 std::string Upper(std::string s) {
   for (char& c : s)
@@ -132,8 +133,7 @@ Ending SearchPass() {
   }
   if (!found) return Ending::NotFound;
   XYstring(1, 25, "[Any Key to resume]", White, Black);
-  while (!KeyPressed()) {
-  }
+  AwaitKey();
   return Ending::Found;
 }
 

@@ -144,9 +144,11 @@ void GetMenSelection(MenuType& menu, char& Ch, bool& Fk) {
   WriteScr(menu.WScr);
   // The clock line is written only when its text changes; a shorter text
   // (a new month) first blanks what the longer one left.
+  // Between two seconds of the clock nothing here changes: the wait sleeps
+  // until the next one or a key.
   std::string shown;
   int shownColumn = 0;
-  while (!KeyPressed()) {
+  for (bool waiting = KeyPressed(); !waiting; waiting = KeyPressedBeforeNextSecond()) {
     uint16_t year, month, day, weekday, hour, minute, second, hundredths;
     GetTime(hour, minute, second, hundredths);
     GetDate(year, month, day, weekday);

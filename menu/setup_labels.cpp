@@ -1,6 +1,8 @@
 // The General Setup lines show the current settings.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "console/format.h"
 #include "core/state.h"
@@ -48,6 +50,15 @@ std::string PeriodText(int period) {
   return Pick(kPeriod, period, 0);
 }
 
+// The target's name ends where the other values end, as "       Moon" does
+// at start; the source screen sets names without the blanks.
+std::string SourceTargetText(std::string_view name) {
+  constexpr size_t kWidth = 11;
+  const size_t first = name.find_first_not_of(' ');
+  const std::string_view shown = first == std::string_view::npos ? std::string_view() : name.substr(first);
+  return std::string(kWidth - std::min(kWidth, shown.size()), ' ') + std::string(shown);
+}
+
 std::string ComputerClockText(char kind) {
   if (kind == 'L') return "UTC/Local Computer Time     Local";
   if (kind == 'U') return "UTC/Local Computer Time       UTC";
@@ -69,7 +80,7 @@ std::string GeneralSetupLabel(int line) {
     case 8: return ComputerClockText(s.ComputerTime);
     case 9: return Pick(kSequence, s.Tx, 1);
     case 10: return PeriodText(s.Period);
-    case 11: return "Display Source Target " + s.SourceName;
+    case 11: return "Display Source Target " + SourceTargetText(s.SourceName.view());
     case 12: return Pick(kSound, s.SoundKey, 0);
     case 13: return "Save Set up Parameters to Disk.";
     case 14: return "   *** Change Computer Time ***";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/crt.h"
+#include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/settings_file.h"
@@ -146,24 +147,35 @@ void EditField() {
 
 // Beam widths below this are refused: the gain would pass the field's limit.
 constexpr double kNarrowestBeam = 0.1;
-constexpr double kWidestOffered = 999.9;
+// The entry takes no more; a wider one offered would not fit its four cells.
+constexpr double kWidestBeam = 99.9;
+// Both beam widths are typed in columns 23 to 26, before the degree sign at
+// 27 and the lower table from 28.
+constexpr int kBeamColumn = 23;
+
+// One plane's line: its label and the degree sign; with a width, that width
+// in its four cells (the entry blanks and writes beside its field).
+void BeamLine(int row, const char* label, const double* width = nullptr) {
+  const std::string degree(1, static_cast<char>(248));
+  XYstring(10, row, std::string(label) + "     " + degree, LightCyan, Black);
+  if (width) XYstring(kBeamColumn, row, FmtReal(*width, 4, 1), Yellow, Black);
+  TextColor(Yellow);
+}
 
 void AntennaGainCalc() {
-  const std::string degree(1, static_cast<char>(248));
   XYstring(13, 17, "Antennae Gain", LightCyan, Black);
-  XYstring(10, 18, "-3dB E Plane     " + degree, LightCyan, Black);
-  TextColor(Yellow);
   double offered = BeamWidthOfGain(state.Ant_Gain);
-  if (!std::isfinite(offered) || offered > kWidestOffered) offered = kWidestOffered;
+  if (!std::isfinite(offered) || offered > kWidestBeam) offered = kWidestBeam;
   if (offered < kNarrowestBeam) offered = kNarrowestBeam;
   state.BW = offered;
+  BeamLine(18, "-3dB E Plane");
   double ePlane = state.BW;
-  EnterNumber(ePlane, state.BW, 99.9, kNarrowestBeam, 23, 18, 4, 1, 1, "  ");
+  EnterNumber(ePlane, state.BW, kWidestBeam, kNarrowestBeam, kBeamColumn, 18, 4, 1, 1, "  ");
   state.BW = ePlane;
-  XYstring(10, 19, "-3dB H Plane     " + degree, LightCyan, Black);
-  TextColor(Yellow);
+  BeamLine(18, "-3dB E Plane", &ePlane);
+  BeamLine(19, "-3dB H Plane");
   double hPlane = ePlane;
-  EnterNumber(hPlane, ePlane, 99.9, kNarrowestBeam, 24, 19, 4, 1, 1, "  ");
+  EnterNumber(hPlane, ePlane, kWidestBeam, kNarrowestBeam, kBeamColumn, 19, 4, 1, 1, "  ");
   state.BW = hPlane;
   for (int row = 17; row <= 19; ++row) XYstring(10, row, std::string(18, ' '), Yellow, Black);
   if (const auto gain = GainOfBeamWidths(ePlane, hPlane)) {

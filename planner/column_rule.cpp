@@ -1,6 +1,7 @@
 #include "planner/column_rule.h"
 
 #include <algorithm>
+#include <cmath>
 
 PlannerColumn ColumnOf(const DayMinutes& day, int column) {
   const int first = column * kSliceMinutes;
@@ -12,7 +13,8 @@ PlannerColumn ColumnOf(const DayMinutes& day, int column) {
     dx += (up & kDXUp) != 0;
     if (up == kBothUp) {
       ++both;
-      lowest = std::min(lowest, day.lowEl[static_cast<size_t>(m)]);
+      const double el = day.lowEl[static_cast<size_t>(m)];
+      if (!std::isnan(el)) lowest = std::min(lowest, el);
     }
   }
   PlannerColumn c;

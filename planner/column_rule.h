@@ -11,7 +11,9 @@ enum class ColumnState : uint8_t {
 
 struct PlannerColumn {
   ColumnState state = ColumnState::Down;
-  double lowestEl = 0;  // window: the lowest, over the slice, of the lower elevation (degrees)
+  // Window: the lowest, over the slice's minutes worked out, of the lower
+  // elevation (degrees).
+  double lowestEl = 0;
   bool sun = false;     // window: the Sun near the Moon at some minute of the slice
 };
 

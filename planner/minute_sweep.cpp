@@ -15,10 +15,11 @@ namespace {
 // stand-in for a start time of 0) and adds its interval each step.
 constexpr double kTableStart = 1E-13;
 
-// The Moon's elevation changes by at most about 0.25 degree a minute (the
-// Earth's turn, plus its own motion); minutes that cannot bring a station's
-// Moon across a limit are stepped over.
-constexpr double kElevationDegreesPerMinute = 0.3;
+// While the Moon is up at both stations, their lower elevation is worked out
+// at least this often; the minutes between are worked out only where they
+// could hold the lowest of a slice or the highest of the day.
+constexpr int kBothUpStride = 4;
+const double kUnknownEl = std::nan("");
 
 const std::array<double, kMinutesPerDay + 1>& Moments() {
   static const auto moments = [] {
@@ -32,40 +33,6 @@ const std::array<double, kMinutesPerDay + 1>& Moments() {
     return m;
   }();
   return moments;
-}
-
-// What is known of one station's Moon at a minute: up or not, the elevation
-// shown, and for how many following minutes its state surely holds.
-struct Tracked {
-  bool up = false;
-  double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
-  int holdsFor = 0;
-  bool Known() const { return holdsFor > 0; }
-  bool KnownDown() const { return Known() && !up; }
-};
-
-// A little more than the rounding of hundredths, so that an elevation this
-// far inside a limit rounds inside it too.
-constexpr double kLimitMargin = 0.01;
-
-Tracked Track(const Sighting& sight, double minElDeg) {
-  const double geocentric = state.RD * sight.geocentricElevation;
-  const double shown = state.RD * sight.elevation;
-  Tracked t;
-  if (FNA(sight.geocentricElevation) > 0) {
-    t.shownEl = FNA(sight.elevation);
-    t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
-  }
-  double margin = 0;
-  if (t.up) {
-    margin = geocentric - kLimitMargin;
-    if (minElDeg > 0) margin = std::min(margin, shown - (minElDeg + kLimitMargin));
-  } else {
-    // Up needs the geocentric elevation near both limits (the shown one lies below it).
-    margin = std::max(0.0, minElDeg - kLimitMargin) - geocentric;
-  }
-  if (margin > 0) t.holdsFor = static_cast<int>(std::floor(margin / kElevationDegreesPerMinute));
-  return t;
 }
 
 }  // namespace
@@ -84,35 +51,74 @@ void BeginDay(double dn) {
   Date_to_Day_Number();
 }
 
-void SweepDay(double dn, double minElDeg, DayMinutes& out) {
-  const Station home = Home_Station();
-  const Station dx = DX_Station();
-  const double band = state.BAND;
+DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+  const double geocentric = state.RD * sight.geocentricElevation;
+  const double shown = state.RD * sight.elevation;
+  Tracked t;
+  if (FNA(sight.geocentricElevation) > 0) {
+    t.shownEl = FNA(sight.elevation);
+    t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
+  }
+  double margin = 0;
+  if (t.up) {
+    margin = geocentric - kRoundingMargin;
+    if (minElDeg > 0) margin = std::min(margin, shown - (minElDeg + kRoundingMargin));
+  } else {
+    // Up needs the geocentric elevation near both limits (the shown one lies below it).
+    margin = std::max(0.0, minElDeg - kRoundingMargin) - geocentric;
+  }
+  if (margin > 0) t.holdsFor = static_cast<int>(std::floor(margin / kElevationDegreesPerMinute));
+  return t;
+}
+
+DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out)
+    : dn_(dn),
+      minElDeg_(minElDeg),
+      out_(out),
+      home_(Home_Station()),
+      dx_(DX_Station()),
+      year_(static_cast<int>(Year_of_Day_Number(dn))),
+      lastBoth_(-kBothUpStride) {}
+
+void DaySweep::Advance(int end) {
   EphemerisModel& model = Ephemeris();
-  const int year = static_cast<int>(Year_of_Day_Number(dn));
-  Tracked h, d;
-  for (int m = 0; m < kMinutesPerDay; ++m) {
-    // Where the window is possible both stations are worked out (its lower
-    // elevation is wanted); otherwise only a station whose state is not known.
+  const double band = state.BAND;
+  Tracked& h = homeView_;
+  Tracked& d = dxView_;
+  for (; next_ < std::min(end, kMinutesPerDay); ++next_) {
+    const int m = next_;
+    // Where the window is possible both stations are worked out, but while
+    // both are surely up only every few minutes; otherwise only a station
+    // whose state is not known.
     const bool windowPossible = !h.KnownDown() && !d.KnownDown();
-    const bool askHome = windowPossible || !h.Known();
-    const bool askDX = windowPossible || !d.Known();
+    const bool bothSurelyUp = h.Known() && h.up && d.Known() && d.up && m - lastBoth_ < kBothUpStride;
+    const bool askHome = (windowPossible && !bothSurelyUp) || !h.Known();
+    const bool askDX = (windowPossible && !bothSurelyUp) || !d.Known();
     if (!askHome) --h.holdsFor;
     if (!askDX) --d.holdsFor;
-    const UtcMoment t{dn, MinuteHours(m), year};
+    const UtcMoment t{dn_, MinuteHours(m), year_};
     if (askHome && askDX) {
-      const MoonView v = model.Moon(t, home, &dx, band);
-      h = Track(v.home, minElDeg);
-      d = Track(v.dx, minElDeg);
+      const MoonView v = model.Moon(t, home_, &dx_, band);
+      h = Track(v.home, minElDeg_);
+      d = Track(v.dx, minElDeg_);
+      lastBoth_ = m;
     } else if (askHome) {
-      h = Track(model.Moon(t, home, nullptr, band).home, minElDeg);
+      h = Track(model.Moon(t, home_, nullptr, band).home, minElDeg_);
     } else if (askDX) {
-      d = Track(model.Moon(t, dx, nullptr, band).home, minElDeg);  // the DX station alone
+      d = Track(model.Moon(t, dx_, nullptr, band).home, minElDeg_);  // the DX station alone
     }
     const auto i = static_cast<size_t>(m);
-    out.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));
-    out.lowEl[i] = out.up[i] == kBothUp ? std::min(h.shownEl, d.shownEl) : 0;
+    out_.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));
+    out_.lowEl[i] = out_.up[i] != kBothUp ? 0 : lastBoth_ == m ? std::min(h.shownEl, d.shownEl) : kUnknownEl;
   }
+}
+
+void SweepDay(double dn, double minElDeg, DayMinutes& out) { DaySweep(dn, minElDeg, out).Advance(kMinutesPerDay); }
+
+double LowerElevationAt(double dn, int minute) {
+  const Station dx = DX_Station();
+  const MoonView v = Ephemeris().Moon(MinuteMoment(dn, minute), Home_Station(), &dx, state.BAND);
+  return std::min(FNA(v.home.elevation), FNA(v.dx.elevation));
 }
 
 double SunMoonSeparation(double dn, int minute) {

@@ -21,8 +21,41 @@ void BeginDay(double dn);
 // own rule (geocentric elevation above 0.00 after rounding to hundredths),
 // and, when minElDeg is above 0, with the elevation shown (parallax
 // corrected) at least minElDeg; where both do, the lower of the two shown
-// elevations.
+// elevations, at the first minute of each stretch and every few minutes
+// after (NaN between).
 void SweepDay(double dn, double minElDeg, DayMinutes& out);
+
+// The same, a part of the day at a time, in the order of time (so that the
+// work for a slice can follow its minutes while the astronomy has that hour
+// at hand).
+class DaySweep {
+ public:
+  DaySweep(double dn, double minElDeg, DayMinutes& out);
+  // Works out the minutes from where it stands up to `end` (not included).
+  void Advance(int end);
+
+ private:
+  // What is known of one station's Moon at a minute.
+  struct Tracked {
+    bool up = false;
+    double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
+    int holdsFor = 0;    // following minutes whose state surely stays the same
+    bool Known() const { return holdsFor > 0; }
+    bool KnownDown() const { return Known() && !up; }
+  };
+  static Tracked Track(const Sighting& sight, double minElDeg);
+
+  double dn_, minElDeg_;
+  DayMinutes& out_;
+  Station home_, dx_;
+  int year_;
+  int next_ = 0;
+  Tracked homeView_, dxView_;
+  int lastBoth_;  // the minute both were last worked out
+};
+
+// The lower of the two shown elevations at a minute of day dn, degrees.
+double LowerElevationAt(double dn, int minute);
 
 // Angle between the Sun and the Moon seen from the Earth's centre at a minute
 // of day dn, degrees.

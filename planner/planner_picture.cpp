@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "astro/angles.h"
+#include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
 #include "console/colors.h"
 #include "console/format.h"
 #include "core/state.h"
+#include "planner/minute_sweep.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
 
@@ -37,6 +39,7 @@ constexpr Glyph kDXOnlyGlyph{kLowerHalf, Cyan};
 constexpr Glyph kSunGlyph{kSun, Yellow};
 constexpr Glyph kNowGlyph{kNow, White};
 constexpr uint8_t kCursorAttr = Attr(Black, LightGray);
+constexpr int kPreciseMarkX = 73;  // "Precise*" ends in the last column
 
 // Writes texts and cells into one picture row.
 class RowWriter {
@@ -94,6 +97,8 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days) {
   if (!days.empty())
     text += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
   w.Text(15, text, Yellow);
+  // The precise ephemeris says so at the right end.
+  if (!days.empty()) w.Text(kPreciseMarkX, EphemerisMark(MinuteMoment(days.front().dn, 0)), LightCyan);
   return row;
 }
 

@@ -35,8 +35,8 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
 bool Common_Window_Step() {
   auto& s = state;
   const Station dx = DX_Station();
-  const MoonView m = Ephemeris().Moon(TableMoment(), Home_Station(), &dx, s.BAND);
-  if (!(FNA(m.dx.geocentricElevation) > 0)) return false;
+  const MoonView m = Ephemeris().MoonIfUp(TableMoment(), Home_Station(), &dx, s.BAND);
+  if (!m.up || !(FNA(m.dx.geocentricElevation) > 0)) return false;
   if (!(FNA(m.home.geocentricElevation) > 0)) return false;
   s.HMEL = m.home.elevation;
   s.HMAZ = m.home.azimuth;

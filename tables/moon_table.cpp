@@ -33,8 +33,8 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
 
 bool Moon_Step() {
   auto& s = state;
-  const MoonView m = Ephemeris().Moon(TableMoment(), Home_Station(), nullptr, s.BAND);
-  if (std::trunc(FNA(m.home.geocentricElevation)) <= 0) return false;
+  const MoonView m = Ephemeris().MoonIfUp(TableMoment(), Home_Station(), nullptr, s.BAND);
+  if (!m.up || std::trunc(FNA(m.home.geocentricElevation)) <= 0) return false;
   const BodyView sun = Ephemeris().Sun(TableMoment(), Home_Station());
   s.MEL = m.home.elevation;
   s.MAZ = m.home.azimuth;

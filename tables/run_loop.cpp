@@ -131,6 +131,12 @@ void ShowCompletion(const TableSpec& t) {
   GotoXY(1, 25);
 }
 
+// A full page is cleared only when the next row comes, so that the last rows
+// of a table stay on the screen at its end.
+void TurnPageIfFull(const TableSpec& t) {
+  if (state.CountClear >= kPageRows) ClearAndRedraw(t);
+}
+
 // One row the table keeps: on the screen, then on the printer. False when
 // the user ended the table at the pause.
 bool KeepRow(const TableSpec& t) {
@@ -140,6 +146,7 @@ bool KeepRow(const TableSpec& t) {
   s.OG = s.GM;
   if (t.rowTexts) t.rowTexts();
   EraseProgress(t);
+  TurnPageIfFull(t);
   s.SCOUNT = static_cast<int16_t>(t.firstRow);
   t.screenRow();
   RefreshPaced();  // a table that scrolls on by itself is still seen moving
@@ -148,7 +155,6 @@ bool KeepRow(const TableSpec& t) {
   SCROLL();
   s.FLAG = 1;
   if (s.FinishCalcFlag == 1) return false;
-  if (s.CountClear >= kPageRows) ClearAndRedraw(t);
   if (s.PP > 0) {
     PageBreakBeforeLine();
     t.printRow();
@@ -160,6 +166,7 @@ bool KeepRow(const TableSpec& t) {
 // when the user ended the table at the pause.
 bool GapRow(const TableSpec& t) {
   auto& s = state;
+  TurnPageIfFull(t);
   WriteGapRow(t);
   if (t.gapWhilePrinting && s.PP > 0 && PageHasRoom()) {
     PrinterLine(" ");
@@ -169,11 +176,10 @@ bool GapRow(const TableSpec& t) {
   ++s.COUNT;
   ++s.CountClear;
   if (s.COUNT > kLastRow) {
-    // The gap row filled the page: pause and turn the page as after a row,
-    // so that no row is written onto a page that is about to be cleared.
+    // The gap row filled the page: pause as after a row; the next row
+    // turns the page.
     SCROLL();
     if (s.FinishCalcFlag == 1) return false;
-    ClearAndRedraw(t);
   }
   return true;
 }
@@ -239,9 +245,8 @@ void RunTable(const TableSpec& t) {
       ShowCompletion(t);
       Completed_Calc();
       if (s.FinishCalcFlag == 1) break;
-      // The blank row the prompt leaves counts towards the page too.
-      ++s.CountClear;
-      if (s.COUNT > kLastRow || s.CountClear >= kPageRows) ClearAndRedraw(t);
+      // The day added or taken back starts a page of its own.
+      ClearAndRedraw(t);
     }
   }
   EndPrintJob();

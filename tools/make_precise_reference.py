@@ -57,6 +57,20 @@ E2E = [
 ]
 SPREAD = 400
 
+# The fixed sources of the source list, by their numbers: the catalogue places
+# the program uses (J2000; "B1950" for the few it keeps from the old list,
+# turned to J2000 here by the IAU 2006 precession), seen from 52.0 N 0.12 E.
+SOURCES = [
+    (3, 337.5, 0, 'B1950'), (4, 142.5, 40, 'B1950'), (5, 82.5, -45, 'B1950'),
+    (6, 350.8500, 58.8150, 'J2000'), (7, 266.4168, -29.0078, 'J2000'), (8, 299.8682, 40.7339, 'J2000'),
+    (9, 275.1083, -16.1767, 'J2000'), (12, 251.2053, -45.9860, 'J2000'), (13, 278.4245, -3.6512, 'J2000'),
+    (14, 285.3824, 3.5183, 'J2000'), (15, 13.91 * 15, -62.216, 'B1950'), (16, 83.8221, -5.3911, 'J2000'),
+    (17, 83.6331, 22.0145, 'J2000'), (18, 201.3651, -43.0191, 'J2000'), (19, 187.7059, 12.3911, 'J2000'),
+    (20, 49.9507, 41.5117, 'J2000'),
+]
+SOURCE_MOMENTS = [(2026, 10, 12, 0, 0, 0), (2039, 6, 1, 12, 0, 0)]
+SOURCE_STATION = (52.0, 0.12, 0)
+
 # DE405 body numbers of the pluto reader; the names Skyfield asks for.
 BODIES = {'earth': 3, 'moon': 10, 'sun': 11, 'jupiter barycenter': 5, 'saturn barycenter': 6,
           'venus': 2, 'mars barycenter': 4}
@@ -149,6 +163,25 @@ def row(kind, when, station, ts, eph):
                (ha.hours * 15) % 360, dec.degrees, saz.degrees, salt.degrees))
 
 
+def source_row(number, ra, dec, epoch, when, ts, eph):
+    from skyfield.api import Star
+    from skyfield.functions import from_spherical, to_spherical
+    from skyfield.precessionlib import compute_precession
+    if epoch == 'B1950':
+        v = from_spherical(1.0, math.radians(dec), math.radians(ra))
+        v = compute_precession(ts.J(1950).tdb).T @ v
+        _, d, r = to_spherical(v)
+        ra, dec = math.degrees(r) % 360, math.degrees(d)
+    lat, lon, h = SOURCE_STATION
+    t = ts.utc(*when)
+    observer = eph['earth'] + wgs84.latlon(lat, lon, elevation_m=h)
+    app = observer.at(t).observe(Star(ra_hours=ra / 15, dec_degrees=dec)).apparent()
+    alt, az, _ = app.altaz()
+    ha, hdec, _ = app.hadec()
+    return ('source %2d %10.5f %9.5f %7.3f %8.3f %4d %2d %2d %2d %2d %2d %11.6f %10.6f %11.6f %10.6f'
+            % (number, ra, dec, lat, lon, *when, az.degrees, alt.degrees, (ha.hours * 15) % 360, hdec.degrees))
+
+
 def main():
     de = DE405(sys.argv[1] if len(sys.argv) > 1 else '/tmp/de405')
     eph = Ephemeris(de)
@@ -163,6 +196,11 @@ def main():
         print(row('named', when, station, ts, eph))
     for when, station in E2E:
         print(row('e2e', when, station, ts, eph))
+    print('# Fixed sources: "source" number ra2000_deg dec2000_deg lat lon year month day hour')
+    print('#   minute second az_deg el_deg lha_deg dec_deg (topocentric, apparent, of date).')
+    for when in SOURCE_MOMENTS:
+        for number, ra, dec, epoch in SOURCES:
+            print(source_row(number, ra, dec, epoch, when, ts, eph))
     rnd = random.Random(20240614)
     start = ts.utc(2020, 1, 1).tt
     end = ts.utc(2039, 12, 31).tt

@@ -110,49 +110,74 @@ TEST_F(MomentCalculation, FixedSourceLeavesTheMoonValuesAlone) {
   state.Source = 3;
   double el = 0, az = 0;
   Moment_Calculation(utc_, el, az);
-  EXPECT_DOUBLE_EQ(state.RA, 337.5 * state.DR);
-  EXPECT_DOUBLE_EQ(state.DC, 0);
+  // Aquarius (J2000 338.140, +0.258) precessed 24.7 years by the textbook
+  // rates of 3.075 s + 1.336 s sin(ra) tan(dec) and 20.04" cos(ra) a year.
+  const double years = 24.72, ra0 = Rad(338.14025), dc0 = Rad(0.25779);
+  EXPECT_NEAR(Deg(state.RA), Deg(ra0) + years * (3.075 + 1.336 * std::sin(ra0) * std::tan(dc0)) * 15 / 3600, 0.003);
+  EXPECT_NEAR(Deg(state.DC), Deg(dc0) + years * 20.04 * std::cos(ra0) / 3600, 0.003);
+  const double ra = state.RA, dc = state.DC;
   for (double v : {state.MRA, state.MDC, state.MGH, state.DXEL, state.DXAZ, state.D1, state.D2, state.P1})
     EXPECT_EQ(v, -7);
   // The same as the conversions run by hand for the home station.
   state.N = state.N1;
   state.E = state.E1;
   SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
-  state.RA = 337.5 * state.DR;
-  state.DC = 0;
+  state.RA = ra;
+  state.DC = dc;
   Equatorial_Coordinates_to_Elevation_Conversion();
   Equatorial_Coordinates_to_Azimuth_Conversion();
   EXPECT_DOUBLE_EQ(el, state.EL);
   EXPECT_DOUBLE_EQ(az, state.AZ);
 }
 
+// The catalogue places (J2000) of the fixed sources: SIMBAD for the radio
+// sources, the ATNF pulsar catalogue for the pulsars; the quiet regions and
+// P1354-62 keep the list's own places of B1950, turned to J2000 (an hour
+// angle of 0.64 degrees and a quarter degree of declination for Aquarius, by
+// the textbook rates of 3.075 s and 20.04" a year).
 TEST_F(MomentCalculation, SourceTable) {
   struct Case {
     int source;
-    double raDeg, dcDeg;
+    double raDeg, dcDeg, tolerance;
   };
   const Case cases[] = {
-      {3, 337.5, 0},         {4, 142.5, 40},          {9, 274, -16},
-      {12, 16.683 * 15, -45.88}, {13, 18.966 * 15, -3.667}, {14, 18.984 * 15, 3.45},
-      {15, 13.91 * 15, -62.216}, {16, 83.21, -5.42},    {20, 49.12, 41.3},
+      {3, 337.5 + 0.6406, 0.2572, 0.002},           // Aquarius, from B1950
+      {6, 350.85, 58.815, 1e-9},                    // Cassiopeia A
+      {7, 266.4168, -29.0078, 1e-9},                // Sagittarius A*
+      {12, 251.2053, -45.9860, 1e-9},               // PSR J1644-4559 (B1641-45)
+      {13, 278.4245, -3.6512, 1e-9},                // PSR J1833-0338 (B1831-03), not 18.966 h
+      {14, 285.3824, 3.5183, 1e-9},                 // PSR J1901+0331 (B1858+03)
+      {17, 83.6331, 22.0145, 1e-9},                 // Taurus A
+      {20, 49.9507, 41.5117, 1e-9},                 // Perseus A
   };
   for (const auto& c : cases) {
     double ra = 0, dc = 0;
     ASSERT_TRUE(Fixed_Source_Position(c.source, ra, dc)) << c.source;
-    EXPECT_NEAR(ra, c.raDeg * state.DR, 1e-12) << c.source;
-    EXPECT_NEAR(dc, c.dcDeg * state.DR, 1e-12) << c.source;
+    EXPECT_NEAR(Deg(ra), c.raDeg, c.tolerance) << c.source;
+    EXPECT_NEAR(Deg(dc), c.dcDeg, c.tolerance) << c.source;
   }
   double ra = 0, dc = 0;
   for (int source : {0, 1, 2, 10, 11, 21}) EXPECT_FALSE(Fixed_Source_Position(source, ra, dc)) << source;
 }
 
 TEST_F(MomentCalculation, PulsarsStandWhereTheirNamesSay) {
-  // PSR P1641-45 is named for its position 16h 41m, -45 degrees (1950): about
-  // 250 degrees of right ascension, not 16.7.
-  double ra = 0, dc = 0;
-  ASSERT_TRUE(Fixed_Source_Position(12, ra, dc));
-  EXPECT_NEAR(ra / state.DR, 16.0 * 15 + 41.0 / 60 * 15, 0.3);
-  EXPECT_NEAR(dc / state.DR, -45.88, 1e-9);
+  // A pulsar's B name is its place of 1950: P1641-45 at 16h 41m, -45.9
+  // degrees, P1831-03 at 18h 31m, -3.7 degrees. Back from J2000 to 1950 by
+  // the textbook rates (3.075 s + 1.336 s sin(ra) tan(dec), 20.04" cos(ra) a year).
+  struct Case {
+    int source;
+    double raHours, dcDeg;
+  };
+  for (const Case& c : {Case{12, 16 + 41.0 / 60, -45.88}, Case{13, 18 + 31.1 / 60, -3.69},
+                        Case{14, 18 + 59.0 / 60, 3.45}}) {
+    double ra = 0, dc = 0;
+    ASSERT_TRUE(Fixed_Source_Position(c.source, ra, dc));
+    const double years = 50;
+    const double raBack = Deg(ra) - years * (3.075 + 1.336 * std::sin(ra) * std::tan(dc)) * 15 / 3600;
+    const double dcBack = Deg(dc) - years * 20.04 * std::cos(ra) / 3600;
+    EXPECT_NEAR(raBack / 15, c.raHours, 0.02) << c.source;
+    EXPECT_NEAR(dcBack, c.dcDeg, 0.05) << c.source;
+  }
 }
 
 TEST_F(MomentCalculation, TheMoonForTwoStations) {

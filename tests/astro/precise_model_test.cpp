@@ -57,6 +57,23 @@ TEST(PreciseModel, InterpolationBetweenHourlyNodesMatchesDirectWorkingOverAMonth
   std::printf("interpolated vs direct over a month: worst %.7f deg, %.6f m/s\n", w.angle, w.rate);
 }
 
+// The live screens jump about in time (the operator shifts the moment by
+// hours, back and forth): nodes are found again or worked afresh in any order.
+TEST(PreciseModel, MomentsInAnyOrderGiveWhatDirectWorkingGives) {
+  PreciseModel nodes(0, true), direct(0, false);
+  const UtcMoment start = MomentOf(2031, 11, 5, 0, 0, 0);
+  for (double hours : {5.5, 0.2, 3.7, 1.1, 4.9, 0.9, 2.5, 5.1, 0.05, 7.75, 0.2, 3.99, 3.01, 6.5}) {
+    const UtcMoment t{start.day, hours, 0};
+    const MoonView a = nodes.Moon(t, kHome, &kDx, kBand), b = direct.Moon(t, kHome, &kDx, kBand);
+    EXPECT_NEAR(Deg(a.home.elevation), Deg(b.home.elevation), 1e-5) << hours;
+    EXPECT_NEAR(a.dx.rangeRate, b.dx.rangeRate, 1e-4) << hours;
+    if (hours > 3) {
+      const BodyView sa = nodes.Sun(t, kHome), sb = direct.Sun(t, kHome);
+      EXPECT_NEAR(Deg(sa.home.elevation), Deg(sb.home.elevation), 1e-5) << hours;
+    }
+  }
+}
+
 // UT1 - UTC turns the Earth under the sky: the Greenwich hour angle grows by
 // the Earth's rotation in those seconds (7.2921e-5 rad/s sidereal).
 TEST(PreciseModel, Dut1TurnsTheEarth) {
@@ -102,8 +119,9 @@ TEST(EphemerisSeam, BothModelsGiveTheSameKindOfValues) {
   for (const auto& [x, y] : {std::pair{c.home, p.home}, std::pair{c.dx, p.dx}}) {
     EXPECT_NEAR(Deg(x.elevation), Deg(y.elevation), 0.3);
     EXPECT_NEAR(AngleDiff(Deg(x.azimuth), Deg(y.azimuth)), 0, 0.3);
-    // The mounts' declination: up to a degree of parallax apart.
-    EXPECT_NEAR(Deg(x.declination), Deg(y.declination), 1.0);
+    // Both mounts follow the direction corrected for parallax.
+    EXPECT_NEAR(Deg(x.declination), Deg(y.declination), 0.3);
+    EXPECT_NEAR(AngleDiff(Deg(x.gha), Deg(y.gha)), 0, 0.3);
     EXPECT_NEAR(x.rangeRate, y.rangeRate, 50);
     EXPECT_NEAR(x.range / 1000, y.range / 1000, 8000);
     EXPECT_GT(y.azimuth, 0);

@@ -5,45 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "astro/classic_model.h"
 #include "astro/ephemeris_model.h"
+#include "astro/moment.h"
 #include "astro/precise_model.h"
 #include "astro_test_support.h"
+#include "tests/astro/precise_reference.h"
 
 namespace {
-
-struct Row {
-  std::string kind;
-  double lat, lon, height;
-  int year, month, day, hour, minute, second;
-  double az, el, rangeKm, rate, lha, dec, sunAz, sunEl;
-};
-
-std::vector<Row> Rows() {
-  std::ifstream in(std::filesystem::path(SELV_SOURCE_DIR) / "tests/astro/precise_reference.txt");
-  std::vector<Row> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream f(line);
-    Row r;
-    f >> r.kind >> r.lat >> r.lon >> r.height >> r.year >> r.month >> r.day >> r.hour >> r.minute >> r.second >>
-        r.az >> r.el >> r.rangeKm >> r.rate >> r.lha >> r.dec >> r.sunAz >> r.sunEl;
-    if (f) rows.push_back(r);
-  }
-  return rows;
-}
 
 struct Errors {
   double el, azCosEl, rangeKm, rate, sunEl, sunAzCosEl;
 };
 
-Errors Measure(EphemerisModel& model, const Row& r) {
+Errors Measure(EphemerisModel& model, const PreciseRow& r) {
   const Station st{Rad(r.lat), Rad(r.lon), r.height};
   const UtcMoment t = MomentOf(r.year, r.month, r.day, r.hour, r.minute, r.second);
   const MoonView m = model.Moon(t, st, nullptr, -10e9);
@@ -60,8 +38,7 @@ Errors Measure(EphemerisModel& model, const Row& r) {
 TEST(PreciseReference, HoldsEveryCheckedRow) {
   PreciseModel model;
   int named = 0;
-  for (const Row& r : Rows()) {
-    if (r.kind != "named") continue;
+  for (const PreciseRow& r : PreciseRows("named")) {
     ++named;
     SCOPED_TRACE(testing::Message() << r.year << "-" << r.month << "-" << r.day << " " << r.lat << " " << r.lon);
     const Errors e = Measure(model, r);
@@ -79,8 +56,7 @@ TEST(PreciseReference, SpreadOfMomentsAndLatitudes) {
   PreciseModel model;
   double el2 = 0, az2 = 0, rate2 = 0, sun2 = 0, worstEl = 0, worstRate = 0, worstRange = 0;
   int n = 0;
-  for (const Row& r : Rows()) {
-    if (r.kind != "spread") continue;
+  for (const PreciseRow& r : PreciseRows("spread")) {
     const Errors e = Measure(model, r);
     el2 += e.el * e.el;
     az2 += e.azCosEl * e.azCosEl;
@@ -104,6 +80,34 @@ TEST(PreciseReference, SpreadOfMomentsAndLatitudes) {
   std::printf("precise vs DE405 over %d moments: el rms %.5f deg, az*cos(el) rms %.5f deg, worst %.5f deg; "
               "range rate rms %.4f m/s, worst %.4f m/s; range worst %.2f km; Sun rms %.6f deg\n",
               n, elRms, azRms, worstEl, rateRms, worstRate, worstRange, sunRms);
+}
+
+// Each fixed source from its catalogue place, precessed to the date: the
+// precise model to a few thousandths of a degree (it adds nutation and
+// aberration), the compact theory to a few hundredths (precession only).
+TEST(PreciseReference, FixedSourcesFromTheirCataloguePlaces) {
+  SetAstroConstants();
+  PreciseModel precise;
+  ClassicModel classic;
+  const auto rows = SourceRows();
+  ASSERT_EQ(rows.size(), 32u);
+  for (const SourceRow& r : rows) {
+    SCOPED_TRACE(testing::Message() << "source " << r.source << " " << r.year);
+    double ra = 0, dc = 0;
+    ASSERT_TRUE(Fixed_Source_Position(r.source, ra, dc));
+    EXPECT_NEAR(Deg(ra), r.ra2000, 0.0005);
+    EXPECT_NEAR(Deg(dc), r.dec2000, 0.0005);
+    const Station st{Rad(r.lat), Rad(r.lon), 0};
+    const UtcMoment t = MomentOf(r.year, r.month, r.day, r.hour, r.minute, r.second);
+    for (EphemerisModel* model : {static_cast<EphemerisModel*>(&precise), static_cast<EphemerisModel*>(&classic)}) {
+      const double tolerance = model == &precise ? 0.003 : 0.03;
+      const BodyView b = model->Fixed(t, ra, dc, st);
+      EXPECT_NEAR(Deg(b.home.elevation), r.el, tolerance);
+      EXPECT_NEAR(AngleDiff(Deg(b.home.azimuth), r.az) * std::cos(Rad(r.el)), 0, tolerance);
+      EXPECT_NEAR(Deg(b.home.declination), r.dec, tolerance);
+      EXPECT_NEAR(AngleDiff(Deg(b.home.gha) + r.lon, r.lha) * std::cos(Rad(r.dec)), 0, tolerance);
+    }
+  }
 }
 
 }  // namespace

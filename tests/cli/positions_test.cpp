@@ -165,3 +165,43 @@ TEST(CliPositions, DistanceAndBearingAsTheCalculatorsWorkedExamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// The precise model puts the Moon where the precise reference has it to a
+// few hundredths of a degree, chosen by --precise or by the setting.
+TEST(CliPositions, ThePreciseModelByOptionOrSetting) {
+  const CliWorkDir dir;
+  int checked = 0;
+  for (const ReferenceRow& r : LoadReferenceRows()) {
+    if (r.kind != "any" || checked >= 6) continue;
+    std::ostringstream at, home;
+    at << r.year << "-" << Two(r.month) << "-" << Two(r.day) << "T" << Two(r.hour) << ":" << Two(r.minute) << ":"
+       << Two(r.second);
+    home << r.lat << "," << r.lon;
+    SCOPED_TRACE(at.str() + " at " + home.str());
+    const std::vector<std::string> args = {"now", "--at", at.str(), "--home", home.str(), "--format", "csv"};
+    std::vector<std::string> precise = args;
+    precise.insert(precise.begin(), "--precise");
+    dir.Put("SELVCORE.CFG", "");
+    const CliResult byOption = dir.Run(precise);
+    ASSERT_EQ(byOption.status, 0) << byOption.err;
+    auto f = CsvRow(byOption.out);
+    EXPECT_NEAR(std::stod(f["el_deg"]), r.moonEl, 0.03);
+    EXPECT_NEAR(AngleDiff(std::stod(f["az_deg"]), r.moonAz) * std::cos(r.moonEl * M_PI / 180), 0, 0.03);
+    EXPECT_NEAR(std::stod(f["range_rate_mps"]), r.moonRate, 1);
+    dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
+    EXPECT_EQ(dir.Run(args).out, byOption.out);
+    std::vector<std::string> classic = args;
+    classic.insert(classic.begin(), "--classic");
+    dir.Put("SELVCORE.CFG", "");
+    const std::string plain = dir.Run(args).out;
+    EXPECT_NE(plain, byOption.out);
+    dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
+    EXPECT_EQ(dir.Run(classic).out, plain);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 6);
+}
+
+}  // namespace

@@ -50,6 +50,7 @@ class CliTables : public ::testing::Test {
     if (::chdir(dir.path().c_str()) != 0) return "";
     HeadlessConsole console;
     EXPECT_FALSE(LoadSettings());
+    EXPECT_TRUE(LoadSettingsText().empty());  // and the ephemeris model it names
     EXPECT_FALSE(LoadSkyTable());
     NamedStation st;
     if (!home.empty()) {
@@ -209,5 +210,37 @@ TEST_F(CliTables, CsvFiguresAreTheConsoleTablesFiguresAtFullPrecision) {
   }
 }
 
-}  // namespace
+// Both models follow the setting and the command line's choice, the tables
+// and the rows alike.
+TEST_F(CliTables, TheRowsFollowTheEphemerisModel) {
+  const Day first{2024, 3, 20}, last{2024, 3, 20};
+  const std::vector<std::string> range = {"--from", "2024-03-20", "--step", "20"};
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(), range.begin(), range.end());
+    const CliResult r = dir.Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return TextLines(r.out);
+  };
+  const auto classic = TextLines(ConsoleReport(Home_DX_Calc, "", "FN42", first, last, 20));
+  dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
+  const auto precise = TextLines(ConsoleReport(Home_DX_Calc, "", "FN42", first, last, 20));
+  ASSERT_NE(precise, classic);
+  EXPECT_NE(precise.at(1).find("Precise ephemeris"), std::string::npos) << precise.at(1);
+  EXPECT_EQ(run({"windows", "--dx", "FN42"}), precise);
+  EXPECT_EQ(run({"--classic", "windows", "--dx", "FN42"}), classic);
+  dir.Put("SELVCORE.CFG", "ephemeris = classic\n");
+  EXPECT_EQ(run({"windows", "--dx", "FN42"}), classic);
+  EXPECT_EQ(run({"windows", "--precise", "--dx", "FN42"}), precise);
+  // The Moon and Sun tables too.
+  const auto moonClassic = TextLines(ConsoleReport(Home_Moon_Calc, "", "", first, last, 20));
+  dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
+  const auto moonPrecise = TextLines(ConsoleReport(Home_Moon_Calc, "", "", first, last, 20));
+  const auto sunPrecise = TextLines(ConsoleReport(Home_Sun_Calc, "", "", first, last, 20));
+  dir.Put("SELVCORE.CFG", "");
+  ASSERT_NE(moonPrecise, moonClassic);
+  EXPECT_EQ(run({"--precise", "moon"}), moonPrecise);
+  EXPECT_EQ(run({"moon"}), moonClassic);
+  EXPECT_EQ(run({"--precise", "sun"}), sunPrecise);
+}
 
+}  // namespace

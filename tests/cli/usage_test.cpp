@@ -60,6 +60,7 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"init", "a", "b"}, "init: unexpected argument b"},
       {{"-C", "/nonexistent/folder", "moon"}, "-C /nonexistent/folder: No such file or directory"},
       {{"--home", "FN42", "moon"}, "option --home comes after a command"},
+      {{"--precise"}, "--precise and --classic go with a command"},
   };
   for (const BadCase& c : cases) {
     std::string shown;
@@ -81,7 +82,7 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(r.err, "");
     for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
-                             "--to-grid", "-C, --dir", "--version", "Exit status"}) {
+                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
   }
@@ -138,6 +139,31 @@ TEST(CliUsage, CommandsReadOnlyTheFilesTheyNeed) {
   std::filesystem::remove(dir.File("EME0.DAT"));
   EXPECT_EQ(dir.Run({"grid", "FN42"}).status, 0);
   EXPECT_EQ(dir.Run({"distance", "--home", "IO91", "--dx", "FN42"}).status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Moments at the edges of the calendar are taken, and written back as given.
+TEST(CliUsage, MomentsAtCalendarEdgesAreTaken) {
+  const CliWorkDir dir;
+  const char* const moments[] = {"2024-02-29T23:59:59Z", "2000-02-29T00:00", "1600-01-01", "3000-12-31T23:59:59",
+                                 "2023-12-31T23:59:59z"};
+  const char* const written[] = {"2024-02-29T23:59:59Z", "2000-02-29T00:00:00Z", "1600-01-01T00:00:00Z",
+                                 "3000-12-31T23:59:59Z", "2023-12-31T23:59:59Z"};
+  for (size_t i = 0; i < std::size(moments); ++i) {
+    SCOPED_TRACE(moments[i]);
+    const CliResult r = dir.Run({"now", "--at", moments[i], "--target", "sun", "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).at(1).substr(0, 21), std::string(written[i]) + ",");
+  }
+  EXPECT_EQ(dir.Run({"now", "--at", "2100-02-29"}).status, 2);
+  EXPECT_EQ(dir.Run({"now", "--at", "1900-02-29T12:00"}).status, 2);
+  // A range over the year's end goes on into the next year.
+  const CliResult r = dir.Run({"sun", "--from", "2024-12-31T12:00", "--days", "2", "--step", "720", "--format", "csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\r\n2025-01-01T00:00:00Z,"), std::string::npos) << r.out;
 }
 
 }  // namespace

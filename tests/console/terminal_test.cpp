@@ -204,6 +204,20 @@ TEST_F(TerminalTest, KeyWaitingDoesNotConsume) {
   EXPECT_FALSE(backend->KeyWaiting());
 }
 
+TEST_F(TerminalTest, KeyWaitingBeforeADeadlineSleepsUntilItOrAKey) {
+  Show(blank);
+  EXPECT_FALSE(backend->KeyWaitingBefore(backend->NowMicros() - 1));
+  const int64_t deadline = backend->NowMicros() + 30000;
+  EXPECT_FALSE(backend->KeyWaitingBefore(deadline));
+  EXPECT_GE(backend->NowMicros(), deadline);
+  pty.Type("k");
+  EXPECT_TRUE(backend->KeyWaitingBefore(INT64_MAX));
+  EXPECT_EQ(backend->ReadByte(), 'k');
+  pty.Type("\x1b[B");  // a key sequence is taken whole
+  EXPECT_TRUE(backend->KeyWaitingBefore(INT64_MAX));
+  EXPECT_EQ(ReadKeys(2), (std::vector<int>{0, 80}));
+}
+
 TEST_F(TerminalTest, SystemClockAndZoneOffset) {
   const int64_t now = backend->NowMicros();
   EXPECT_NEAR(static_cast<double>(now) / 1e6, static_cast<double>(std::time(nullptr)), 2.0);

@@ -3,8 +3,9 @@
 # tmux, sets the interval to 1 minute, turns the printer on and times the
 # Moon position table over 1 to 31 December 2001, from the last key of the
 # date entry until "Completed ... " shows (the pane read every 10 ms).
-# A measurement, not a test: it prints and never fails on the numbers.
-#   SELV_BUILD=$PWD/build SELV_SOURCE=$PWD tests/e2e/measure_table_print.sh
+# A measurement, not a test: it prints and never fails on the numbers. With
+# a file name as argument the printed report is copied there.
+#   SELV_BUILD=$PWD/build SELV_SOURCE=$PWD tests/e2e/measure_table_print.sh [copy]
 set -u
 source "$SELV_SOURCE/tests/e2e/lib.sh"
 
@@ -41,5 +42,6 @@ end=$(date +%s.%N)
 lines=$(wc -l <"$E2E_DIR/PRINTER.TXT")
 awk -v s="$start" -v e="$end" -v l="$lines" \
   'BEGIN { printf "printed Moon table, 31 days at 1 minute: %.2f s to \"Completed\", %d printer lines\n", e - s, l }'
+[ -n "${1:-}" ] && cp "$E2E_DIR/PRINTER.TXT" "$1"
 e2e_keys Escape
 exit 0

@@ -7,6 +7,7 @@
 #include "live/live.h"
 #include "live_test_support.h"
 #include "reference_fixture.h"
+#include "tests/astro/precise_reference.h"
 
 namespace {
 class LivePositions : public LiveScreen {
@@ -62,43 +63,33 @@ TEST_F(LivePositions, TrackShowsTheMoonAndTheSunWhereTheEphemerisHasThem) {
   EXPECT_GE(suns, 5);
 }
 
-// Row of a source on the source screen: hour angle and declination with
-// a polar mount.
-struct Fixed {
-  int source;
-  int row;
-  double raDeg;
-  const char* declination;  // as shown: two decimals after adding a half, truncated
-};
-
+// The source screen with a polar mount: each fixed source's Greenwich hour
+// angle and declination where its catalogue place stands on the day (DE405
+// and Skyfield, tests/astro/precise_reference.txt): precessed from J2000 (or
+// B1950) to the date, so a few hundredths of a degree, not the degree or two
+// of a place left at its catalogue epoch.
 TEST_F(LivePositions, FixedSourcesAtAKnownSiderealTime) {
-  const Fixed sources[] = {
-      {3, 5, 337.5, "  0.00"},          {4, 6, 142.5, "   40.00"},         {5, 7, 82.5, "  -44.99"},
-      {6, 8, 350.25, "   58.53"},        {7, 9, 267.18, "  -28.99"},        {8, 10, 299.43, "   40.59"},
-      {9, 11, 274, "  -15.99"},          {12, 13, 16.683 * 15, "  -45.87"}, {13, 14, 18.966 * 15, "  -03.66"},
-      {14, 15, 18.984 * 15, "   03.45"}, {15, 16, 13.91 * 15, "  -62.21"},  {16, 17, 83.21, "  -05.41"},
-      {17, 18, 82.56, "   21.97"},       {18, 19, 200.5, "  -42.59"},       {19, 20, 187, "   12.66"},
-      {20, 21, 49.12, "   41.30"},
-  };
-  const ReferenceRow r = LoadReferenceRows().front();  // Greenwich sidereal time r.gst at that moment
-  AtReference(r);
+  std::vector<SourceRow> rows;
+  for (const SourceRow& r : SourceRows())
+    if (r.year == 2026) rows.push_back(r);
+  ASSERT_EQ(rows.size(), 16u);
+  const SourceRow& first = rows.front();
+  state.N1 = Rad(first.lat);
+  state.E1 = Rad(first.lon);
+  p.SetNowUtc(first.year, first.month, first.day, first.hour, first.minute, first.second);
   state.AntennaeMount = 2;
   p.Wait(400).Esc();
   SourceCalc();
   EXPECT_EQ(ScreenText(54, 2, 11), "GHA     DEC");
-  for (const Fixed& f : sources) {
-    SCOPED_TRACE(f.source);
-    const std::string text = ScreenText(52, f.row, 14);
+  for (const SourceRow& r : rows) {
+    SCOPED_TRACE(r.source);
+    const int row = r.source <= 9 ? r.source + 2 : r.source + 1;
+    const std::string text = ScreenText(52, row, 14);
     const double gha = std::stod(text.substr(0, 6));
-    EXPECT_NEAR(AngleDiff(gha, r.gst * 15 - f.raDeg), 0, 0.02);
-    const std::string dec = text.substr(6);
-    EXPECT_EQ(dec.substr(0, std::string(f.declination).size()), f.declination);
+    const double dec = std::stod(text.substr(6));
+    EXPECT_NEAR(AngleDiff(gha, r.lha - r.lon) * std::cos(Rad(r.dec)), 0, 0.04) << text;
+    EXPECT_NEAR(dec, r.dec, 0.04) << text;
   }
-  // The first pulsar stands at right ascension 16 h 41 min.
-  const double gha = std::stod(ScreenText(52, 13, 6));
-  double ra = std::fmod(r.gst * 15 - gha + 720, 360) / 15;
-  EXPECT_EQ(static_cast<int>(ra), 16);
-  EXPECT_EQ(static_cast<int>(std::lround((ra - 16) * 60)), 41);
 }
 
 TEST_F(LivePositions, RisingAndSettingArrows) {

@@ -4,37 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/ephemeris_model.h"
 #include "live/live.h"
 #include "live_test_support.h"
+#include "tests/astro/precise_reference.h"
 
 namespace {
 
-struct Row {
-  std::string kind;
-  double lat, lon, height;
-  int year, month, day, hour, minute, second;
-  double az, el, rangeKm, rate, lha, dec, sunAz, sunEl;
-};
-
-std::vector<Row> NamedRows() {
-  std::ifstream in(std::filesystem::path(SELV_SOURCE_DIR) / "tests/astro/precise_reference.txt");
-  std::vector<Row> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream f(line);
-    Row r;
-    f >> r.kind >> r.lat >> r.lon >> r.height >> r.year >> r.month >> r.day >> r.hour >> r.minute >> r.second >>
-        r.az >> r.el >> r.rangeKm >> r.rate >> r.lha >> r.dec >> r.sunAz >> r.sunEl;
-    if (f && r.kind == "named" && r.height == 0) rows.push_back(r);
-  }
+std::vector<PreciseRow> NamedRows() {
+  std::vector<PreciseRow> rows;
+  for (const PreciseRow& r : PreciseRows("named"))
+    if (r.height == 0) rows.push_back(r);
   return rows;
 }
 
@@ -52,7 +35,7 @@ class PreciseTrack : public LiveScreen {
         10 * LargeDigitAt(51, 15) + LargeDigitAt(58, 15) + 0.1 * LargeDigitAt(68, 15) + 0.01 * SmallDigitAt(74, 18);
     return ScreenChar(46, 18) == 223 ? -v : v;
   }
-  void RunTrackAt(const Row& r) {
+  void RunTrackAt(const PreciseRow& r) {
     state.Source = 1;
     state.SourceName = "Moon";
     state.N1 = Rad(r.lat);
@@ -74,7 +57,7 @@ class PreciseTrack : public LiveScreen {
 TEST_F(PreciseTrack, ShowsTheMoonAndItsDopplerWhereDe405HasThem) {
   const auto rows = NamedRows();
   ASSERT_EQ(rows.size(), 3u);
-  for (const Row& r : rows) {
+  for (const PreciseRow& r : rows) {
     SCOPED_TRACE(testing::Message() << r.year << "-" << r.month << "-" << r.day << " at " << r.lat << ", " << r.lon);
     RunTrackAt(r);
     EXPECT_NEAR(RightNumber(), r.el, 0.011);

@@ -35,6 +35,51 @@ class TrackScreen : public LiveScreen {
   }
 };
 
+// Counts the key tests that sleep until a moment and those that do not.
+class CountingPlatform : public HeadlessPlatform {
+ public:
+  int sleeps = 0, polls = 0;
+  bool KeyWaiting() override {
+    if (!sleeping_) ++polls;
+    return HeadlessPlatform::KeyWaiting();
+  }
+  bool KeyWaitingBefore(int64_t untilMicros) override {
+    ++sleeps;
+    sleeping_ = true;
+    const bool key = HeadlessPlatform::KeyWaitingBefore(untilMicros);
+    sleeping_ = false;
+    return key;
+  }
+
+ private:
+  bool sleeping_ = false;
+};
+
+TEST_F(TrackScreen, AtRestTheLoopSleepsFromOneSecondToTheNext) {
+  CountingPlatform c;
+  UsePlatform(c);
+  c.SetNowUtc(2001, 12, 5, 10, 0, 5);
+  c.Wait(10000).Esc();
+  Track();
+  EXPECT_GE(c.sleeps, 10);  // one pass a second
+  EXPECT_LE(c.sleeps, 11);
+  EXPECT_LE(c.polls, 2);  // the first pass, and the Escape
+  EXPECT_EQ(LargeClock(), "100014");  // Escape came as 10:00:15 began
+  UsePlatform(p);
+}
+
+TEST_F(TrackScreen, ThroughAPeriodStartTheLoopDoesNotSleep) {
+  CountingPlatform c;
+  UsePlatform(c);
+  c.SetNowUtc(2001, 12, 5, 10, 0, 58);
+  c.Wait(4000).Esc();
+  Track();
+  EXPECT_GE(c.polls, 4);  // the announcement and its tone again and again through 10:01:00
+  EXPECT_LE(c.sleeps, 5);
+  EXPECT_EQ(ScreenText(19, 10, 10), "Receive   ");
+  UsePlatform(p);
+}
+
 TEST_F(TrackScreen, CalibratingAndWhiteClockUntilTheFirstBoundary) {
   p.SetNowUtc(2001, 12, 5, 10, 0, 50);
   RunFor(5000);
@@ -301,7 +346,7 @@ TEST_F(TrackDisplay, PolarMountsShowHourAngleAndDeclination) {
     const char* leftSign;
     const char* rightSign;
     const char* names;
-    const char* pulses;  // at 1,6 for the pulse counter mount
+    const char* pulses;  // at 1,3 for the pulse counter mount
   };
   const Case cases[] = {
       {2, 0.12, 'E', 123.456, 45.5, "123.46", "45.50", "", "   ", " G.H.A.", nullptr},
@@ -328,8 +373,8 @@ TEST_F(TrackDisplay, PolarMountsShowHourAngleAndDeclination) {
     EXPECT_EQ(ScreenText(18, 21, 7), c.names);
     EXPECT_EQ(ScreenText(58, 21, 11), "Declination");
     if (c.pulses) {
-      EXPECT_EQ(ScreenText(1, 6, 4), c.pulses);
-      EXPECT_EQ(Foreground(1, 6), White);
+      EXPECT_EQ(ScreenText(1, 3, 4), c.pulses);
+      EXPECT_EQ(Foreground(1, 3), White);
       const std::string gha = "GHA " + FmtReal(c.ghaDeg, 3, 2);
       EXPECT_EQ(ScreenText(1, 1, static_cast<int>(gha.size())), gha);
       EXPECT_EQ(ScreenText(1, 2, 7), "9.20 p\xF8");

@@ -192,6 +192,14 @@ TEST_F(MenuEngineTest, TheClockLineTicksWhileAPullDownWaits) {
   EXPECT_EQ(state.MonthString, "December");
 }
 
+TEST_F(MenuEngineTest, AnOpenPullDownSleepsFromOneSecondOfTheClockToTheNext) {
+  keys.Type("c").Wait(10000).Esc().Wait(1000).Type("q");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_GE(keys.sleeps, 10);
+  EXPECT_LE(keys.sleeps, 11);
+  EXPECT_EQ(ScreenText(28, 24, 6), "0915:1") << "the clock line went on ticking";
+}
+
 TEST_F(MenuEngineTest, EscapeOnTheBarAsksBeforeQuitting) {
   keys.Ext(scan::Right).Esc().Type("n");
   ASSERT_FALSE(run.Run().ended);

@@ -21,6 +21,7 @@ class Recorder : public HeadlessPlatform {
   };
   std::vector<Pause> pauses;
   std::vector<uintptr_t> readDepths;  // frame address at each key read
+  int sleeps = 0;                     // waits for the clock's next second
 
   void Sleep(int ms) override {
     pauses.push_back({ms, ScreenDump()});
@@ -29,6 +30,10 @@ class Recorder : public HeadlessPlatform {
   uint8_t ReadByte() override {
     readDepths.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
     return HeadlessPlatform::ReadByte();
+  }
+  bool KeyWaitingBefore(int64_t untilMicros) override {
+    ++sleeps;
+    return HeadlessPlatform::KeyWaitingBefore(untilMicros);
   }
   bool PausedShowing(const std::string& text) const {
     for (const auto& p : pauses)

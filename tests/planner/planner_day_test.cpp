@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
 #include "console/format.h"
 #include "core/state.h"
@@ -51,7 +52,7 @@ TEST_F(PlannerDayTest, EveryMinuteHasTheTablesVerdictAndTheReferenceModelsStatio
     const double dn = Dn(2001, 12, c.day);
     DayMinutes minutes;
     SweepDay(dn, c.minEl, minutes);
-    int kinds[4] = {};
+    int kinds[4] = {}, workedOut = 0;
     for (int m = 0; m < kMinutesPerDay; ++m) {
       const double gm = MinuteHours(m);
       const uint8_t up = minutes.up[static_cast<size_t>(m)];
@@ -68,12 +69,40 @@ TEST_F(PlannerDayTest, EveryMinuteHasTheTablesVerdictAndTheReferenceModelsStatio
       auto counts = [&](const ref::MoonView& v) { return v.geoElDeg > 0 && (c.minEl <= 0 || v.elDeg >= c.minEl); };
       ASSERT_EQ((up & kHomeUp) != 0, counts(home)) << m;
       ASSERT_EQ((up & kDXUp) != 0, counts(dx)) << m;
-      if (up == kBothUp) {
-        ASSERT_NEAR(minutes.lowEl[static_cast<size_t>(m)], std::min(home.elDeg, dx.elDeg), 1e-9) << m;
+      const double low = minutes.lowEl[static_cast<size_t>(m)];
+      if (up == kBothUp && !std::isnan(low)) {
+        ASSERT_NEAR(low, std::min(home.elDeg, dx.elDeg), 1e-9) << m;
+        ++workedOut;
+      }
+      if (up != kBothUp) {
+        ASSERT_FALSE(std::isnan(low)) << m;
       }
     }
     EXPECT_GT(kinds[kHomeUp] + kinds[kDXUp], 0) << "near misses";
     EXPECT_GT(kinds[kBothUp], 0) << "a window";
+    EXPECT_GE(workedOut * 4, kinds[kBothUp]) << "the lower elevation at least every fourth common minute";
+
+    // The day's slices and figures as from every minute of the reference model.
+    const PlannerDay p = PlanDay(dn, Settings(c.minEl));
+    double highest = -90;
+    int best = -1;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      if (minutes.up[static_cast<size_t>(m)] != kBothUp) continue;
+      const double gm = MinuteHours(m);
+      const double low = std::min(ref::MoonAt(setup.home, dn, gm, 2001).elDeg, ref::MoonAt(setup.dx, dn, gm, 2001).elDeg);
+      if (low > highest) highest = low, best = m;
+    }
+    EXPECT_EQ(p.bestMinute, best);
+    EXPECT_DOUBLE_EQ(p.highestEl, highest);
+    for (int col = 0; col < kPlannerColumns; ++col) {
+      if (p.columns[static_cast<size_t>(col)].state != ColumnState::Window) continue;
+      double lowest = 90;
+      for (int m = col * kSliceMinutes; m < (col + 1) * kSliceMinutes; ++m) {
+        const double gm = MinuteHours(m);
+        lowest = std::min({lowest, ref::MoonAt(setup.home, dn, gm, 2001).elDeg, ref::MoonAt(setup.dx, dn, gm, 2001).elDeg});
+      }
+      EXPECT_DOUBLE_EQ(p.columns[static_cast<size_t>(col)].lowestEl, lowest) << col;
+    }
   }
 }
 
@@ -96,6 +125,31 @@ TEST_F(PlannerDayTest, WindowLengthIsTheTablesRowCountAndColumnsHoldOnlyRows) {
     }
     EXPECT_GT(windowColumns, 0);
   }
+}
+
+TEST_F(PlannerDayTest, ThePreciseEphemerisIsFollowedAsTheTableFollowsIt) {
+  struct Precise {
+    Precise() { UseEphemeris(EphemerisKind::Precise); }
+    ~Precise() { UseEphemeris(EphemerisKind::Classic); }
+  };
+  const double dn = Dn(2001, 12, 5);
+  const PlannerDay classic = PlanDay(dn, Settings());
+  const Precise precise;
+  ASSERT_EQ(Ephemeris().Kind(), EphemerisKind::Precise);
+  DayMinutes minutes;
+  SweepDay(dn, 0, minutes);
+  for (int m = 0; m < kMinutesPerDay; ++m) {
+    BeginDay(dn);
+    state.GM = MinuteHours(m);
+    ASSERT_EQ(minutes.up[static_cast<size_t>(m)] == kBothUp, CommonWindowsTable().step()) << m;
+  }
+  const PlannerDay p = PlanDay(dn, Settings());
+  Range(2001, 12, 5, 12, 5, 1E-13, 1);
+  EXPECT_EQ(p.windowMinutes, SweepTable(CommonWindowsTable()));
+  // The models part by a few hundredths of a degree: the window's ends move
+  // by a minute or so, no more.
+  EXPECT_NEAR(p.windowMinutes, classic.windowMinutes, 6);
+  EXPECT_NEAR(p.highestEl, classic.highestEl, 0.3);
 }
 
 TEST_F(PlannerDayTest, DayFiguresAreTheTablesAtTheBestMoment) {

@@ -9,6 +9,7 @@
 #include <vector>
 #include <sstream>
 
+#include "astro/ephemeris_model.h"
 #include "console/colors.h"
 #include "console/cp437.h"
 #include "console/format.h"
@@ -90,6 +91,16 @@ TEST_F(PlannerScreenTest, APageShowsTwentyDaysWithScalesFiguresAndLegend) {
   EXPECT_EQ(ScreenChar(X(15), 8), 179);
   EXPECT_EQ(ScreenAttr(X(15), 8), Attr(White, Black));
   EXPECT_EQ(ScreenChar(10, 7), ' ');
+}
+
+TEST_F(PlannerScreenTest, ThePreciseEphemerisIsNamedInTheTitle) {
+  EXPECT_FALSE(Planner());
+  EXPECT_EQ(ScreenText(73, 1, 8), std::string(8, ' ')) << "nothing for the classic model";
+  UseEphemeris(EphemerisKind::Precise);
+  EXPECT_FALSE(Planner());
+  UseEphemeris(EphemerisKind::Classic);
+  EXPECT_EQ(ScreenText(73, 1, 8), "Precise ");
+  EXPECT_EQ(ScreenAttr(73, 1), Attr(LightCyan, Black));
 }
 
 TEST_F(PlannerScreenTest, TheLocalScaleFollowsTheHomeZoneAndSummerTime) {

@@ -3,7 +3,6 @@
 // is the program's default, and the manual page describes every one of them.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "core/config.h"
@@ -15,15 +14,18 @@ namespace {
 const std::string kExample = std::string(SELV_SOURCE_DIR) + "/data/SELVCORE.CFG";
 const std::string kManual = std::string(SELV_BINARY_DIR) + "/man/selvcore.1";
 
-// "# key = value" lines of the example: the settings it shows.
-const std::regex kShownSetting(R"(^# ([a-z0-9_]+) = (.+)$)");
-
+// "# key = value" lines of the example, key in lower case letters, digits and
+// "_": the settings it shows.
 std::vector<std::pair<std::string, std::string>> ShownSettings(const std::string& text) {
   std::vector<std::pair<std::string, std::string>> out;
   std::istringstream in(text);
-  std::smatch m;
   for (std::string line; std::getline(in, line);) {
-    if (std::regex_match(line, m, kShownSetting)) out.emplace_back(m[1], m[2]);
+    if (line.rfind("# ", 0) != 0) continue;
+    const size_t eq = line.find(" = ", 2);
+    if (eq == std::string::npos || eq + 3 >= line.size()) continue;
+    const std::string key = line.substr(2, eq - 2);
+    if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) continue;
+    out.emplace_back(key, line.substr(eq + 3));
   }
   return out;
 }
@@ -48,6 +50,9 @@ TEST(ExampleConfig, EverySettingShownIsAcceptedAndIsTheDefault) {
   EXPECT_EQ(AppConfig().values.size(), shown.size());
   EXPECT_EQ(AppConfig().unlock, Config{}.unlock);
   EXPECT_EQ(AppConfig().printer, Config{}.printer);
+  EXPECT_EQ(AppConfig().ephemeris, Config{}.ephemeris);
+  EXPECT_EQ(AppConfig().dut1, Config{}.dut1);
+  EXPECT_EQ(AppConfig().planner_min_el, Config{}.planner_min_el);
 
   std::vector<std::string> reports;
   const StationConfig read = LoadStationConfig(reports);

@@ -9,10 +9,12 @@
 
 #include "console/colors.h"
 #include "console/cp437.h"
+#include "console/crt.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "core/state.h"
 #include "table_fixture.h"
+#include "tables/table_specs.h"
 #include "tables/tables.h"
 
 namespace {
@@ -179,6 +181,43 @@ TEST_F(MoonTableTest, StartDayBeyondTheMonthShowsTheRealDateInTheHeadings) {
   const auto printed = PrinterLines();
   ASSERT_GT(printed.size(), 2u);
   EXPECT_EQ(printed[2].substr(0, 24), "UTC Saturday   3/ 3/2001");
+}
+
+}  // namespace
+
+namespace {
+
+// What of a screen page no data row writes: the heading rows, the bottom
+// line and the columns right of the frame.
+std::string PageFrame() {
+  std::string out;
+  auto cells = [&](int x, int y, int n) {
+    for (int i = 0; i < n; ++i) {
+      out.push_back(static_cast<char>(ScreenChar(x + i, y)));
+      out.push_back(static_cast<char>(ScreenAttr(x + i, y)));
+    }
+  };
+  for (int y = 1; y <= 6; ++y) cells(1, y, 80);
+  cells(1, 23, 80);
+  for (int y = 7; y <= 22; ++y) cells(74, y, 7);
+  return out;
+}
+
+// A later page of a day shows the frame and heading as a fresh drawing in
+// the same colours shows them, though the run copies its first frame.
+TEST_F(MoonTableTest, ALaterPageShowsTheFrameAndHeadingAsDrawnAfresh) {
+  for (int turns = 1; turns <= 2; ++turns) {
+    SetUp();
+    Range(2001, 12, 5, 12, 5, 1E-13, 1);
+    console.platform.Type(std::string(static_cast<size_t>(turns), ' '));
+    ASSERT_FALSE(Run(Home_Moon_Calc));  // waits at the pause after page turns + 1
+    const std::string page = PageFrame();
+    SetTextAttr(ScreenAttr(1, 1));  // the colours the page was cleared in
+    ClrScr();
+    MoonTable().drawFrame();
+    MoonTable().screenHeading();
+    EXPECT_EQ(page, PageFrame()) << "page " << turns + 1;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // screen pages, gap rows, the completion prompt, printer pages, printer
 // failures and unusable intervals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <set>
@@ -15,6 +17,7 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "core/state.h"
+#include "../core/file_size_limit.h"
 #include "table_fixture.h"
 #include "tables/report.h"
 #include "tables/run_loop.h"
@@ -43,7 +46,9 @@ void FakeRow() {
   shownRows.push_back(text);
   XYstring(6, state.COUNT, text, LightGreen, Black);
 }
+std::function<void()> beforeRowPrint;  // run before each printed row
 void FakeRowPrint() {
+  if (beforeRowPrint) beforeRowPrint();
   PrinterLine("row " + state.GMT_TIME.str());
   ++state.PCOUNT;
 }
@@ -85,6 +90,11 @@ class RunLoopTest : public TableTest {
     visibleMinutes.clear();
     everyStep = true;
     shownRows.clear();
+    beforeRowPrint = nullptr;
+  }
+  void TearDown() override {
+    beforeRowPrint = nullptr;
+    TableTest::TearDown();
   }
   bool RunFake(const TableSpec& t) {
     return Run([&] { RunTable(t); });
@@ -332,6 +342,121 @@ TEST_F(RunLoopTest, DayAddedAtTheCompletionPromptIsPrintedOnAPageOfItsOwn) {
     expected.insert(expected.end(), 10, "");
   }
   EXPECT_EQ(PrinterLines(), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// The printer file is written a page at a time while a table prints: each
+// page and heading is in the file once finished, and nothing of a page
+// before then.
+TEST_F(RunLoopTest, EachPageIsInTheFileOnceItIsFinishedAndNoneOfItBefore) {
+  Range(2001, 12, 5, 12, 5, 0, 10);  // 144 rows
+  UserPage(3, 3, 66);
+  std::vector<size_t> linesBefore;  // lines in the file before each row
+  beforeRowPrint = [&] { linesBefore.push_back(PrinterLines().size()); };
+  console.platform.Esc();
+  EXPECT_TRUE(RunFake(Fake(false, false)));
+  ASSERT_EQ(linesBefore.size(), 144u);
+  // Page 1: its top margin and heading, then 53 rows; page 2 (59 rows) and
+  // page 3 hold no heading.
+  for (size_t row = 0; row < 53; ++row) EXPECT_EQ(linesBefore[row], 9u) << row;
+  for (size_t row = 53; row < 112; ++row) EXPECT_EQ(linesBefore[row], 66u) << row;
+  for (size_t row = 112; row < 144; ++row) EXPECT_EQ(linesBefore[row], 132u) << row;
+  EXPECT_EQ(PrinterLines().size(), 3u * 66);
+}
+
+TEST_F(RunLoopTest, ANewDayFindsTheDayBeforeWhollyInTheFile) {
+  Range(2001, 12, 5, 12, 6, 0, 60);  // two days of 24 rows
+  UserPage(1, 1, 70);
+  std::vector<size_t> linesBefore;
+  beforeRowPrint = [&] { linesBefore.push_back(PrinterLines().size()); };
+  console.platform.Esc();
+  EXPECT_TRUE(RunFake(Fake(false, false)));
+  ASSERT_EQ(linesBefore.size(), 48u);
+  EXPECT_EQ(linesBefore[0], 7u);    // margin and heading of the first day
+  EXPECT_EQ(linesBefore[23], 7u);   // its rows still gathering
+  EXPECT_EQ(linesBefore[24], 77u);  // the whole first page, then the second day's margin and heading
+  const auto lines = PrinterLines();
+  ASSERT_EQ(lines.size(), 140u);
+  EXPECT_EQ(lines[70 + 1], "HEAD 1");
+  EXPECT_EQ(lines[70 + 7], "row 0000");
+}
+
+// Where the text's first `lines` lines end.
+size_t AfterLines(const std::string& text, int lines) {
+  size_t at = 0;
+  for (int i = 0; i < lines; ++i) at = text.find('\n', at) + 1;
+  return at;
+}
+
+TEST_F(RunLoopTest, AWriteFailingMidPageTurnsPrintingOffWithTheNoticeAndTheTableGoesOn) {
+  auto range = [&] {
+    Range(2001, 12, 5, 12, 7, 0, 60);  // three days of 24 rows
+    UserPage(1, 1, 20);                // 17 lines a page: heading and 11 rows, then 13 rows
+  };
+  range();
+  console.platform.Esc();
+  ASSERT_TRUE(RunFake(Fake(false, false)));
+  const std::string whole = PrinterText();
+  ASSERT_EQ(PrinterLines().size(), 6u * 20);
+
+  // The disk fills five rows into the second page.
+  SetUp();
+  range();
+  const size_t limit = AfterLines(whole, 20 + 1 + 5);
+  const int64_t before = console.platform.Now();
+  console.platform.Type(std::string(10, ' ')).Esc();  // the screen pauses once printing is off
+  {
+    FileSizeLimit full(limit);
+    EXPECT_TRUE(RunFake(Fake(false, false)));
+  }
+  EXPECT_EQ(state.PP, 0);
+  EXPECT_GE(console.platform.Now() - before, int64_t{4000} * 1000);  // the notice's four seconds
+  EXPECT_EQ(shownRows.size(), 72u);                                   // every row on the screen
+  EXPECT_EQ(PrinterText(), whole.substr(0, limit));                   // all that fitted, nothing after
+}
+
+TEST_F(RunLoopTest, AReportWhoseFileIsRemovedGoesOnInANewFile) {
+  Range(2001, 12, 5, 12, 5, 0, 10);
+  UserPage(3, 3, 66);
+  console.platform.Esc();
+  ASSERT_TRUE(RunFake(Fake(false, false)));
+  const std::string whole = PrinterText();
+
+  SetUp();
+  Range(2001, 12, 5, 12, 5, 0, 10);
+  UserPage(3, 3, 66);
+  int row = 0;
+  beforeRowPrint = [&] {
+    if (++row == 54) std::remove(printerPath.c_str());  // at the first row of page 2
+  };
+  console.platform.Esc();
+  EXPECT_TRUE(RunFake(Fake(false, false)));
+  EXPECT_EQ(state.PP, 3);
+  EXPECT_EQ(PrinterText(), whole.substr(AfterLines(whole, 66)));  // pages 2 and 3 in the new file
+}
+
+TEST_F(RunLoopTest, AReportWhoseFolderGoesAwayTurnsPrintingOff) {
+  const std::string folder = printerPath + ".d";
+  ::mkdir(folder.c_str(), 0755);
+  SetPrinterPath(folder + "/PRINTER.TXT");
+  Range(2001, 12, 5, 12, 5, 0, 10);
+  UserPage(3, 3, 66);
+  int row = 0;
+  beforeRowPrint = [&] {
+    if (++row != 54) return;
+    std::remove((folder + "/PRINTER.TXT").c_str());
+    ::rmdir(folder.c_str());
+  };
+  const int64_t before = console.platform.Now();
+  console.platform.Type(std::string(10, ' ')).Esc();
+  EXPECT_TRUE(RunFake(Fake(false, false)));
+  EXPECT_EQ(state.PP, 0);
+  EXPECT_GE(console.platform.Now() - before, int64_t{4000} * 1000);
+  EXPECT_EQ(shownRows.size(), 144u);
+  ::rmdir(folder.c_str());
 }
 
 }  // namespace

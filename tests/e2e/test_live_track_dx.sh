@@ -32,9 +32,15 @@ e2e_keys Enter
 e2e_wait_for "Universal Time Coordinated"
 e2e_wait_for "DX STATION"
 e2e_wait_for "Spatial Offset"
-e2e_screen | grep -qF "No Common Window" && e2e_fail "no common window with the Moon above both stations"
-e2e_row 23 | grep -qF "20 January 2027" || e2e_fail "the track does not show the date set"
+# The frame is drawn first, the DX figures by the first calculation after it.
+for _ in $(seq 1 100); do
+  e2e_row 12 | grep -qE "Azimuth +[0-9]+\.[0-9]{2}" && break
+  sleep 0.05
+done
 e2e_row 12 | grep -qE "Azimuth +[0-9]+\.[0-9]{2}" || e2e_fail "no DX azimuth on the DX line"
+sleep 0.3
+e2e_screen | grep -qF "No Common Window" && e2e_fail "no common window with the Moon above both stations"
+e2e_row 2 | grep -qF "20 January 2027" || e2e_fail "the track does not show the date set"
 e2e_row 9 | grep -qF "VK" || e2e_fail "the DX box does not show the chosen call sign"
 
 e2e_keys Escape

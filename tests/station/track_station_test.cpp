@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -30,14 +31,37 @@ class TimedPlatform : public HeadlessPlatform {
     if (seen_) longest = std::max(longest, now - last_);
     seen_ = true;
     last_ = now;
+    if (Now() >= holdAt_ && !released_) {
+      // The virtual clock runs at the real rate until the daemons have caught up.
+      if (holdSince_ == std::chrono::steady_clock::time_point{}) holdSince_ = now;
+      released_ = settled_() || now - holdSince_ >= std::chrono::seconds(10);
+      if (!released_) {
+        ::usleep(20000);
+        const auto ran = std::chrono::steady_clock::now() - now;
+        SetNow(Now() + std::chrono::duration_cast<std::chrono::microseconds>(ran).count());
+        return false;
+      }
+    }
     return HeadlessPlatform::KeyWaiting();
   }
   std::chrono::steady_clock::duration longest{};
   void StartTiming() { seen_ = false; }
+  // From virtual moment `at` on, keys wait and the clock runs at the real
+  // rate (for up to 10 s) until `settled` is true. The daemons answer in real
+  // time while the virtual clock runs hours in a second, so the last command
+  // can lag minutes behind the screen on a loaded machine.
+  void HoldAt(int64_t at, std::function<bool()> settled) {
+    holdAt_ = at;
+    settled_ = std::move(settled);
+  }
 
  private:
   bool seen_ = false;
   std::chrono::steady_clock::time_point last_;
+  int64_t holdAt_ = INT64_MAX;
+  bool released_ = false;
+  std::function<bool()> settled_;
+  std::chrono::steady_clock::time_point holdSince_;
 };
 
 class TrackStation : public LiveScreen {
@@ -184,6 +208,12 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   });
   Configure("rotator = 127.0.0.1:" + std::to_string(relay.port()) + "\nrig = 127.0.0.1:" +
             std::to_string(rigd.port()) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
+  // Just before the end the clock waits until the radio is on the shift of
+  // that moment.
+  timed.HoldAt(timed.Now() + int64_t{60} * 60000000 - 50000, [&] {
+    const std::string f = Ask(rigd.port(), "f", 1);
+    return !f.empty() && std::fabs(std::stod(f) - (144120000 + state.D1)) <= 2;
+  });
   RunMinutes(60);
   // The radio listens where the home station's own echoes come back.
   const double rx = std::stod(Ask(rigd.port(), "f", 1));

@@ -5,6 +5,7 @@
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
 #include "astro/source_catalogue.h"
+#include "shared/civil_date.h"
 #include "shared/state.h"
 
 namespace {
@@ -56,13 +57,9 @@ ClockReading Shift(ClockReading r, int minutes) {
 
 }  // namespace
 
-bool Is_Leap_Year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool Is_Leap_Year(int year) { return IsLeapYear(year); }
 
-int Days_in_Month(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && Is_Leap_Year(year)) return 29;
-  return month >= 1 && month <= 12 ? kDays[month - 1] : 31;
-}
+int Days_in_Month(int year, int month) { return DaysInMonth(year, month); }
 
 void Date_Carry(ClockReading& r) {
   while (r.hour < 0) {

@@ -7,6 +7,7 @@
 #include "console/console_state.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "shared/civil_date.h"
 
 using namespace console_state;
 
@@ -203,35 +204,6 @@ void Beep() { CurrentPlatform().Bell(); }
 namespace {
 constexpr int64_t kMicrosPerDay = int64_t{86400} * 1000000;
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
-}
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
 // The program's clock in microseconds since 1970 of its own time scale
 // (UTC, or local time when the computer clock keeps local time).
 int64_t ProgramClockAt(Platform& p, int64_t utc) {
@@ -268,8 +240,7 @@ void SetClockOffsetMicros(int64_t offset) { clockOffset = offset; }
 namespace {
 void DateAt(int64_t now, uint16_t& year, uint16_t& month, uint16_t& day, uint16_t& dayOfWeek) {
   const int64_t days = FloorDiv(now, kMicrosPerDay);
-  int y, m, d;
-  CivilFromDays(days, y, m, d);
+  const auto [y, m, d] = CivilFromDays(days);
   year = static_cast<uint16_t>(y);
   month = static_cast<uint16_t>(m);
   day = static_cast<uint16_t>(d);

@@ -5,16 +5,7 @@
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-
-namespace {
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-}  // namespace
+#include "shared/civil_date.h"
 
 HeadlessPlatform::HeadlessPlatform() { SetNowUtc(2001, 12, 5, 9, 15, 7); }
 

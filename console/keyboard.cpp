@@ -79,6 +79,29 @@ KeyType NextKey() {
   return k;
 }
 
+namespace {
+bool IsYes(char ch, bool fk) { return !fk && (ch == 'Y' || ch == 'y'); }
+}  // namespace
+
+bool AnsweredYes() {
+  char ch = 0;
+  bool fk = false;
+  KeyType k = NullKey;
+  InKey(ch, fk, k);
+  return IsYes(ch, fk);
+}
+
+bool YesBeforeEscape() {
+  for (;;) {
+    char ch = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(ch, fk, k);
+    if (IsYes(ch, fk)) return true;
+    if (k == EscapeKey) return false;
+  }
+}
+
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending) {
   if (MaxLen < 1) MaxLen = 1;
   InsertOn = false;

@@ -49,6 +49,12 @@ void InKey(char& Ch, bool& Fk, KeyType& K);
 // decoder does not know gives NullKey: it must not repeat the last one.
 KeyType NextKey();
 
+// One keystroke that answers a question: true for Y or y, false for any
+// other key.
+bool AnsweredYes();
+// Keys until Y or y (true) or Escape (false); other keys are ignored.
+bool YesBeforeEscape();
+
 // Edits S in place at (X, Y) until a key of the ending set; Key tells which.
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending);
 

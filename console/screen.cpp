@@ -7,13 +7,7 @@
 
 #include "console/console_state.h"
 
-ScreenType Stype = ScreenType::Color;
-uint16_t VidSeg = 0xB800;
-
-void DetectDisplay() {
-  Stype = ScreenType::Color;
-  VidSeg = 0xB800;
-}
+void DetectDisplay() {}
 
 const Grid& ScreenGrid() { return console_state::grid; }
 uint64_t ScreenGeneration() { return console_state::generation; }

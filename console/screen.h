@@ -17,11 +17,8 @@ struct screens {
   uint8_t y = 1;
 };
 
-enum class ScreenType : uint8_t { Mono, Color };
-extern ScreenType Stype;
-extern uint16_t VidSeg;
-
-// Chooses the display kind. A terminal is always a colour display.
+// Chooses the display kind. A terminal is always a colour display, so
+// there is nothing to choose or keep.
 void DetectDisplay();
 
 // Direct cell access; cell number (Y - 1) * 80 + (X - 1). Runs past the end

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
 #include "console/format.h"
@@ -11,6 +10,7 @@
 #include "core/date_entry.h"
 #include "core/state.h"
 #include "core/station_setup.h"
+#include "shared/civil_date.h"
 
 namespace {
 
@@ -215,7 +215,7 @@ bool StartTimeField() {
 }
 
 // Days of the month in `year`; any month number counts as a 31-day month.
-int MonthLength(double year, double month) { return Days_in_Month(static_cast<int>(year), static_cast<int>(month)); }
+int MonthLength(double year, double month) { return DaysInMonth(static_cast<int>(year), static_cast<int>(month)); }
 
 // The values of the entry, to give back when it is left with Escape.
 struct EnteredDates {

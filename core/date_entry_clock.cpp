@@ -5,6 +5,7 @@
 #include "astro/moment.h"
 #include "console/crt.h"
 #include "console/format.h"
+#include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
 #include "core/state.h"
@@ -88,17 +89,13 @@ void TimeAdjust() {
     show(Year, c + 12 + L, year);
 
     if (!KeyPressedBeforeNextSecond()) continue;
-    const char key = ReadKey();
-    if (key == 27) return;
-    if (key == 0) {
-      const auto scanCode = static_cast<uint8_t>(ReadKey());
-      if (scanCode == 77) field = field == Year ? Hour : field + 1;
-      if (scanCode == 75) field = field == Hour ? Year : field - 1;
-      continue;
-    }
-    if (key != '+' && key != '-') continue;
+    const KeyType key = NextKey();
+    if (key == EscapeKey) return;
+    if (key == RightArrow) field = field == Year ? Hour : field + 1;
+    if (key == LeftArrow) field = field == Hour ? Year : field - 1;
+    if (key != PlusKey && key != MinusKey) continue;
     ClockReading r{y, mo, d, h, mi, se};
-    StepField(r, field, key == '+' ? 1 : -1);
+    StepField(r, field, key == PlusKey ? 1 : -1);
     // The date first: a date the calendar refuses leaves the clock alone.
     if (SetDate(r.year, r.month, r.day)) SetTime(r.hour, r.minute, r.second, hu);
   }

@@ -92,16 +92,14 @@ bool LetterField(char& target, int x, int y, char first, char second) {
   CursorBig();
   for (;;) {
     GotoXY(x, y);
-    char ch = ReadKey();
-    if (ch == 0) {
-      ReadKey();
-      Beep();
-      continue;
-    }
-    if (ch == 27) return false;
-    if (ch == 13) break;
+    char ch = 0;
+    bool fk = false;
+    KeyType k = NullKey;
+    InKey(ch, fk, k);
+    if (k == EscapeKey) return false;
+    if (k == CarriageReturn) break;
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    if (upper == first || upper == second) {
+    if (!fk && (upper == first || upper == second)) {
       target = upper;
       break;
     }
@@ -160,18 +158,7 @@ void AskSave() {
   XYstring(29, 15, " Menu     ", White, Black);
   XYstring(39, 15, " [Y]", Yellow, Black);
   XYstring(43, 15, " Save Home Data ", White, Black);
-  for (;;) {
-    const char ch = ReadKey();
-    if (ch == 0) {
-      ReadKey();
-      continue;
-    }
-    if (ch == 27) return;
-    if (ch == 'Y' || ch == 'y') {
-      HomeSave();
-      return;
-    }
-  }
+  if (YesBeforeEscape()) HomeSave();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// A one-line notice for a menu line whose feature is not built yet.
+// The end of the program when a data file it cannot do without is missing or
+// damaged: the message alone in one line at the top of a cleared screen,
+// yellow on black, a pause to read it, then exit code 0.
 #include <string_view>
 
-void NotYetAvailable(std::string_view feature);
+[[noreturn]] void StopWithMessage(std::string_view message, int pauseMs);

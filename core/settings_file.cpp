@@ -11,6 +11,7 @@
 #include "console/screen.h"
 #include "core/atomic_file.h"
 #include "core/binary_io.h"
+#include "core/notice.h"
 #include "core/real48.h"
 #include "core/station_setup.h"
 
@@ -112,16 +113,6 @@ SettingsLoad ReadSettingsBytes(const std::string& path, std::string& bytes) {
   return SettingsLoad::Loaded;
 }
 
-[[noreturn]] void StopWith(std::string_view message) {
-  TextColor(Yellow);
-  TextBackground(Black);
-  ClrScr();
-  GotoXY(1, 1);
-  Write(message);
-  Delay(3000);
-  EndProgram(0);
-}
-
 }  // namespace
 
 SettingsRecord EncodeSettings(const CoreState& s) {
@@ -161,9 +152,9 @@ void HOMEDATA() {
     case SettingsLoad::Loaded:
       return;
     case SettingsLoad::Missing:
-      StopWith("File EME0.DAT not found on Disk !!");
+      StopWithMessage("File EME0.DAT not found on Disk !!", 3000);
     case SettingsLoad::Damaged:
-      StopWith("File EME0.DAT is damaged !!");
+      StopWithMessage("File EME0.DAT is damaged !!", 3000);
   }
 }
 

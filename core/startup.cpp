@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "console/crt.h"
+#include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/state.h"
 
@@ -64,12 +65,7 @@ void DrawMainFrame() {
 void ConfirmQuit() {
   DoubleBox(18, 10, 56, 12, LightCyan, Black);
   XYstring(20, 11, "Are you sure you wish to quit ? [Y]", Yellow, Black);
-  const char answer = ReadKey();
-  if (answer == 0) {
-    ReadKey();  // an extended key is a refusal; drop its scan code too
-    return;
-  }
-  if (answer == 'Y' || answer == 'y') {
+  if (AnsweredYes()) {  // any other key, an extended one too, is a refusal
     CursorSmall();
     ClrScr();
     EndProgram(0);

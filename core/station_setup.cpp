@@ -26,12 +26,6 @@ void Freq_Band() {
   if (const auto mhz = BandMHz(state.B)) state.BAND = -static_cast<double>(*mhz) * 1e6;
 }
 
-double DmsToRadians(int degrees, int minutes, int seconds, char hemisphere, char negativeLetter) {
-  const double angle = (degrees + minutes / 60.0 + seconds / 3600.0) * state.DR;
-  const bool negative = hemisphere == negativeLetter || hemisphere == negativeLetter + ('a' - 'A');
-  return negative ? -angle : angle;
-}
-
 void HomeDmsToNE() {
   SharedState& s = state;
   s.T1 = s.LAD, s.T2 = s.LAM, s.T3 = s.Lase;

@@ -3,6 +3,7 @@
 // position in radians, and the cycles the set-up menu steps them through.
 #include <optional>
 
+#include "core/dms.h"
 #include "core/state.h"
 
 // Operating frequency of band number b (1 to 9) in MHz; none for any other b.
@@ -13,9 +14,6 @@ void Local();
 // BAND := minus the frequency of band B in hertz; an unknown B leaves BAND.
 void Freq_Band();
 
-// Whole degrees, minutes and seconds to radians, negative for the southern
-// or western hemisphere letter (either case).
-double DmsToRadians(int degrees, int minutes, int seconds, char hemisphere, char negativeLetter);
 // N and E (radians) from the home degrees, minutes, seconds and letters;
 // T1..T3 hold the degree fields of each coordinate as it is converted.
 void HomeDmsToNE();

@@ -99,7 +99,3 @@ std::string QTHToGrid(const Dms& lon, const Dms& lat) {
   return QTHToGrid(lon.deg, lon.min, lon.sec, lon.hemi, lat.deg, lat.min, lat.sec, lat.hemi);
 }
 
-double DmsToRadians(double deg, double min, double sec, char hemi, char negative) {
-  const double r = (min / 60 + deg + sec / 3600) * (M_PI / 180);
-  return Upper(hemi) == Upper(negative) ? -r : r;
-}

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/dms.h"
+
 // An angle as a person enters it: whole degrees, minutes, seconds and a
 // hemisphere letter.
 struct Dms {
@@ -40,6 +42,3 @@ std::string QTHToGrid(double lonDeg, double lonMin, double lonSec, char lonHemi,
                       double latSec, char latHemi);
 std::string QTHToGrid(const Dms& lon, const Dms& lat);
 
-// Degrees, minutes, seconds to radians, negated for the given hemisphere
-// letter (either case).
-double DmsToRadians(double deg, double min, double sec, char hemi, char negative);

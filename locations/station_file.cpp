@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "core/atomic_file.h"
 #include "core/binary_io.h"
+#include "core/notice.h"
 #include "core/state.h"
 #include "locations/member_record.h"
 
@@ -98,12 +99,7 @@ bool DeleteMember(int n) {
 bool ErrorReport() {
   TextColor(Yellow);
   TextBackground(Black);
-  const auto fatal = [](const char* text) {
-    ClrScr();
-    Write(text);
-    Delay(2000);
-    EndProgram(0);
-  };
+  const auto fatal = [](const char* text) { StopWithMessage(text, 2000); };
   switch (state.ErrorNum) {
     case FileWriteProtected:
     case FileNotReady: {

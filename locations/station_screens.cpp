@@ -228,12 +228,9 @@ bool DeleteConfirmed(int n) {
   HorStr(25, 24, kPromptLineWidth + 1, Yellow, Black, ' ');
   XYstring(26, 24, head + qth + tail, Yellow, Black);
   CursorOff();
-  char ch = 0;
-  bool fk = false;
-  KeyType k = NullKey;
-  InKey(ch, fk, k);
+  const bool yes = AnsweredYes();
   ClearPromptLine();
-  return !fk && (ch == 'Y' || ch == 'y');
+  return yes;
 }
 
 // The DX station in force came from this database station.
@@ -510,16 +507,7 @@ void AddRecords() {
   XYstring(37, 15, " [Y]", Yellow, Black);
   XYstring(41, 15, " Save New Location ", White, Black);
   CursorOff();
-  for (;;) {
-    const char c = ReadKey();
-    if (c == 27) return;
-    if (c == 0) {
-      ReadKey();
-      continue;
-    }
-    if (c == 'Y' || c == 'y') break;
-  }
-  AddFileRecords();
+  if (YesBeforeEscape()) AddFileRecords();
 }
 
 void ChangeRecords() {

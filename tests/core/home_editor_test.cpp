@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "console/colors.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kDR = 0.01745329252;
+constexpr double kDR = M_PI / 180;  // the radians of every station conversion
 
 class HomeEditorTest : public ::testing::Test {
  protected:

@@ -143,7 +143,7 @@ TEST_F(SettingsFileTest, TheHandBuiltRecordLoadsFieldByField) {
   EXPECT_EQ(s.SoundKey, 1);
   // Derived values: 37 deg 30 min south; 145 deg 5 min 59 s east.
   EXPECT_NEAR(s.N1, -0.654498469, 1e-9);
-  EXPECT_NEAR(s.E1, (145 + 5 / 60.0 + 59 / 3600.0) * 0.01745329252, 1e-12);
+  EXPECT_NEAR(s.E1, (145 + 5 / 60.0 + 59 / 3600.0) * M_PI / 180, 1e-12);
   EXPECT_EQ(s.TIME, "Summer");
   EXPECT_EQ(s.BAND, -1296e6);
   EXPECT_EQ(s.TempGMT, 10.0);

@@ -1,6 +1,7 @@
 // What one frame costs through the terminal backend, written to a
 // pseudo-terminal: time per present and bytes sent per frame.
 #include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <random>
 

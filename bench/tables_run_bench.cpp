@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/crt.h"
 #include "console/headless.h"
 #include "console/printer.h"
 #include "core/station_setup.h"

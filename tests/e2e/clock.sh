@@ -41,13 +41,14 @@ e2e_clock_fields() {
   done
 }
 
-e2e_program_clock() {
+# The fields as e2e_clock_fields gives them, waiting up to a second for a
+# whole line.
+e2e_clock_reading() {
   local f
   for _ in $(seq 1 20); do
     f="$(e2e_clock_fields)"
     if [ -n "$f" ]; then
-      read -r h mi s d mo y <<<"$f"
-      date -u -d "$(printf '%04d-%02d-%02d %02d:%02d:%02d' "$y" "$mo" "$d" "$h" "$mi" "$s")" +%s
+      echo "$f"
       return 0
     fi
     sleep 0.05
@@ -55,19 +56,14 @@ e2e_program_clock() {
   e2e_fail "no clock line on row 24"
 }
 
-# One field of the clock line (numbered as E2E_CLOCK_FIELD).
-e2e_clock_field() {
-  local f
-  for _ in $(seq 1 20); do
-    f="$(e2e_clock_fields)"
-    if [ -n "$f" ]; then
-      echo "$f" | cut -d' ' -f"$1"
-      return 0
-    fi
-    sleep 0.05
-  done
-  e2e_fail "no clock line on row 24"
+e2e_program_clock() {
+  local h mi s d mo y
+  read -r h mi s d mo y <<<"$(e2e_clock_reading)"
+  date -u -d "$(printf '%04d-%02d-%02d %02d:%02d:%02d' "$y" "$mo" "$d" "$h" "$mi" "$s")" +%s
 }
+
+# One field of the clock line (numbered as E2E_CLOCK_FIELD).
+e2e_clock_field() { e2e_clock_reading | cut -d' ' -f"$1"; }
 
 # Selects a field with the arrows and steps it to the value with '+' and
 # '-'. Minute, second and month wrap by themselves, so they take the shorter

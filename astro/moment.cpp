@@ -84,9 +84,9 @@ ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading) {
   return state.ComputerTime == 'U' ? UTC_to_Local(reading, state.GMT, state.T) : reading;
 }
 
-Station Home_Station() { return {state.N1, state.E1, 0}; }
+Station Home_Station() { return {state.N1, state.E1, state.HMHeight}; }
 
-Station DX_Station() { return {state.N2, state.E2, 0}; }
+Station DX_Station() { return {state.N2, state.E2, state.DXHeight}; }
 
 bool Fixed_Source_Position(int source, double& ra, double& dc) { return Source_Catalogue_Place(source, ra, dc); }
 

@@ -82,18 +82,31 @@ SkyPlace PlaceOf(const Vec& d, double gast) {
   return p;
 }
 
-// Position (m) and velocity (m/s) of a station in the true equator and
-// equinox of date.
-void StationAt(const Station& st, double gast, Vec& pos, Vec& vel) {
-  double pv[2][3];
-  eraPvtob(st.lon, st.lat, st.height, 0, 0, 0, gast, pv);
-  pos = {pv[0][0], pv[0][1], pv[0][2]};
-  vel = {pv[1][0], pv[1][1], pv[1][2]};
-}
-
 }  // namespace
 
 PreciseModel::PreciseModel(double dut1, bool interpolate) : dut1_(dut1), interpolate_(interpolate) {}
+
+const PreciseModel::Vec& PreciseModel::TerrestrialPlace(const Station& st) {
+  for (const Place& p : places_)
+    if (p.used && p.lat == st.lat && p.lon == st.lon && p.height == st.height) return p.xyz;
+  Place& p = places_[nextPlace_];
+  nextPlace_ = (nextPlace_ + 1) % places_.size();
+  double xyz[3];
+  eraGd2gc(1, st.lon, st.lat, st.height, xyz);  // WGS-84
+  p = {st.lat, st.lon, st.height, true, {xyz[0], xyz[1], xyz[2]}};
+  return p.xyz;
+}
+
+// Position (m) and velocity (m/s) of a station in the true equator and
+// equinox of date: eraPvtob's arithmetic without polar motion, on the
+// station's kept terrestrial place.
+void PreciseModel::StationAt(const Station& st, double gast, Vec& pos, Vec& vel) {
+  constexpr double kEarthRotation = 1.00273781191135448 * ERFA_D2PI / ERFA_DAYSEC;  // rad/s, as eraPvtob
+  const Vec& r = TerrestrialPlace(st);
+  const double s = std::sin(gast), c = std::cos(gast);
+  pos = {c * r[0] - s * r[1], s * r[0] + c * r[1], r[2]};
+  vel = {kEarthRotation * (-s * r[0] - c * r[1]), kEarthRotation * (c * r[0] - s * r[1]), 0};
+}
 
 PreciseModel::Times PreciseModel::TimesOf(const UtcMoment& utc) const {
   double day = utc.day, hours = utc.hours;

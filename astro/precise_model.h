@@ -76,6 +76,15 @@ class PreciseModel final : public EphemerisModel {
   void AddSun(const Times& t, Slow& s) const;
   Node& NodeAt(long hour, bool withSun);
   Instant At(const UtcMoment& utc, bool withSun);
+  // A station in the terrestrial frame (metres): the same few stations come
+  // back on every step, and the ellipsoid's trigonometry is half its cost.
+  struct Place {
+    double lat = 0, lon = 0, height = 0;
+    bool used = false;
+    Vec xyz{};
+  };
+  const Vec& TerrestrialPlace(const Station& st);
+  void StationAt(const Station& st, double gast, Vec& pos, Vec& vel);
 
   double dut1_;
   bool interpolate_;
@@ -85,4 +94,6 @@ class PreciseModel final : public EphemerisModel {
   mutable double dayOfOffsets_ = 0, ttMinusUtc_ = 0;
   std::array<Node, 4> nodes_{};
   std::size_t nextNode_ = 0;
+  std::array<Place, 2> places_{};
+  std::size_t nextPlace_ = 0;
 };

@@ -6,5 +6,5 @@ std::string ShippedDataFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec || exe.empty()) return "";
-  return (exe.parent_path().parent_path() / "share" / "selvorantis").lexically_normal().string();
+  return (exe.parent_path().parent_path() / SELV_DATA_DIR).lexically_normal().string();
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kEarthRadiusKm = 6378;
-constexpr double kMoonMeanDistanceKm = 384401;
 constexpr int kMoon = 1, kSun = 2;
 
 TargetFigures OfMoon(const MoonView& m, bool haveDx) {
@@ -27,20 +25,13 @@ TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   f.echoHz = m.echoDoppler;
   f.dxHz = m.dxDoppler;
   f.polOffset = FoldedOffsetDegrees(m.polarisationOffset);
-  f.rangeKm = TopocentricRangeKm(m.distanceRatio, m.home.elevation);
+  f.rangeKm = m.home.range / 1000;  // the model's own station-to-Moon distance
   f.rangeRate = m.home.rangeRate;
   f.dxRangeRate = m.dx.rangeRate;
   return f;
 }
 
 }  // namespace
-
-double TopocentricRangeKm(double distanceRatio, double elevation) {
-  const double d = distanceRatio * kMoonMeanDistanceKm;
-  const double sh = std::sin(elevation);
-  return std::sqrt(kEarthRadiusKm * kEarthRadiusKm * sh * sh + d * d - kEarthRadiusKm * kEarthRadiusKm) -
-         kEarthRadiusKm * sh;
-}
 
 double FoldedOffsetDegrees(double po) {
   double deg = std::fmod(po * state.RD, 360.0);

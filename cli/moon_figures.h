@@ -26,9 +26,6 @@ TargetFigures MoonAtTableMoment(bool withDx);
 // the home station and, when there is one, the DX station.
 TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx);
 
-// Distance from a station to the Moon (km) from the Moon's distance from
-// the Earth's centre in mean distances and its elevation at the station.
-double TopocentricRangeKm(double distanceRatio, double elevation);
 
 // A polarisation offset (radians) as degrees folded into (-90, 90], as the
 // screens fold it but without their rounding.

@@ -200,6 +200,7 @@ void UseAsHome(const NamedStation& st) {
   s.LOD = st.lon.deg, s.LOM = st.lon.min, s.Lose = st.lon.sec, s.LOS = st.lon.hemi;
   s.N1 = st.north;
   s.E1 = st.east;
+  s.HMHeight = st.heightM;
   s.N = s.N1, s.E = s.E1;
   s.InvalidHMTime = !st.zoneHours;
   if (st.zoneHours) s.GMT = s.TempGMT = *st.zoneHours;
@@ -213,6 +214,7 @@ void UseAsDX(const NamedStation& st) {
   s.DXLOD = st.lon.deg, s.DXLOM = st.lon.min, s.DXLose = st.lon.sec, s.DXLOS = st.lon.hemi;
   s.N2 = st.north;
   s.E2 = st.east;
+  s.DXHeight = st.heightM;
   s.DXSelected = 1;
   s.InvalidDXTime = !st.zoneHours;
   s.DXGMT = st.zoneHours.value_or(0);

@@ -6,6 +6,7 @@
 
 #include "console/crt.h"
 #include "console/format.h"
+#include "console/pckeys.h"
 #include "console/screen.h"
 
 KeyType Key = NullKey;
@@ -14,35 +15,35 @@ std::string Is;
 
 namespace {
 KeyType DecodeScan(uint8_t c, KeyType previous) {
-  if (c >= 59 && c <= 68) return static_cast<KeyType>(F1 + (c - 59));
-  if (c >= 84 && c <= 93) return static_cast<KeyType>(ShiftF1 + (c - 84));
-  if (c >= 94 && c <= 103) return static_cast<KeyType>(CtrlF1 + (c - 94));
+  if (c >= scan::F(1) && c <= scan::F(10)) return static_cast<KeyType>(F1 + (c - scan::F1));
+  if (c >= scan::ShiftF(1) && c <= scan::ShiftF(10)) return static_cast<KeyType>(ShiftF1 + (c - scan::ShiftF1));
+  if (c >= scan::CtrlF(1) && c <= scan::CtrlF(10)) return static_cast<KeyType>(CtrlF1 + (c - scan::CtrlF1));
   switch (c) {
-    case 104: return AltF1;
-    case 105: return AltF2;
-    case 108: return AltF5;
-    case 109: return AltF6;
-    case 113: return AltF10;
-    case 71: return HomeKey;
-    case 72: return UpArrow;
-    case 73: return PgUp;
-    case 75: return LeftArrow;
-    case 77: return RightArrow;
-    case 79: return EndKey;
-    case 80: return DownArrow;
-    case 81: return PgDn;
-    case 82: return InsertKey;
-    case 83: return DelKey;
+    case scan::AltF(1): return AltF1;
+    case scan::AltF(2): return AltF2;
+    case scan::AltF(5): return AltF5;
+    case scan::AltF(6): return AltF6;
+    case scan::AltF(10): return AltF10;
+    case scan::Home: return HomeKey;
+    case scan::Up: return UpArrow;
+    case scan::PgUp: return PgUp;
+    case scan::Left: return LeftArrow;
+    case scan::Right: return RightArrow;
+    case scan::End: return EndKey;
+    case scan::Down: return DownArrow;
+    case scan::PgDn: return PgDn;
+    case scan::Insert: return InsertKey;
+    case scan::Delete: return DelKey;
     default: return previous;
   }
 }
 
 KeyType DecodeChar(uint8_t c, KeyType previous) {
   switch (c) {
-    case 8: return BackSpaceKey;
-    case 9: return TabKey;
-    case 13: return CarriageReturn;
-    case 27: return EscapeKey;
+    case kc::Backspace: return BackSpaceKey;
+    case kc::Tab: return TabKey;
+    case kc::Enter: return CarriageReturn;
+    case kc::Escape: return EscapeKey;
     case 32: return SpaceKey;
     case 43: return PlusKey;
     case 45: return MinusKey;

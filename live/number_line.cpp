@@ -6,20 +6,21 @@
 #include <string>
 
 #include "console/crt.h"
+#include "console/keyboard.h"
 #include "console/screen.h"
 
 bool ReadNumberLine(double& value, int maxLength) {
   std::string text;
   CursorSmall();
   for (;;) {
-    const char c = ReadKey();
-    if (c == 0) {  // an extended key: drop its scan code
-      ReadKey();
-      continue;
-    }
-    if (c == 13 || c == 10) break;
-    if (c == 27) return false;
-    if (c == 8 || c == 127) {
+    char c = 0;
+    bool extended = false;
+    KeyType k = NullKey;
+    InKey(c, extended, k);
+    if (extended) continue;  // no extended key edits a number
+    if (k == CarriageReturn || c == '\n') break;
+    if (k == EscapeKey) return false;
+    if (k == BackSpaceKey || c == '\x7f') {
       if (!text.empty()) {
         text.pop_back();
         Write("\b \b");

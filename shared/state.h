@@ -28,6 +28,7 @@ struct CoreState {
   Real GMT = 0;
   Real TempGMT = 0;
   Real N1 = 0, E1 = 0;
+  Real HMHeight = 0;  // metres above the ellipsoid; only the command line is told one
   Real T1 = 0, T2 = 0, T3 = 0;
 
   // Home editing buffer.
@@ -47,6 +48,7 @@ struct CoreState {
   char DXLOS = 0;
   Real DXGMT = 0;
   Real N2 = 0, E2 = 0;
+  Real DXHeight = 0;  // as HMHeight
   PString<6> DXGrid;
   Real N = 0, E = 0;  // station being computed at the moment
 

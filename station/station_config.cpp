@@ -71,6 +71,11 @@ StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::str
   int mode = static_cast<int>(cfg.doppler);
   choice("doppler", {{"off", 0}, {"own-echo", 1}, {"dx", 2}, {"full", 3}}, mode);
   cfg.doppler = static_cast<DopplerMode>(mode);
+  // Without the sked frequency the radio would be tuned to 0 Hz: the rig stays off.
+  if (cfg.rig && cfg.rigFrequency <= 0) {
+    reports.push_back("SELVCORE.CFG: rig needs rig_frequency (Hz), rig left off");
+    cfg.rig.reset();
+  }
   return cfg;
 }
 

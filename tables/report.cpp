@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/crt.h"
+#include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
@@ -59,19 +60,19 @@ void SCROLL() {
     Write(" Menu ");
     s.COUNT = s.SCOUNT;
     for (;;) {
-      const char c = ReadKey();
-      if (c == 0) {
-        ReadKey();  // an extended key is ignored, scan code and all
-        continue;
-      }
-      if (c == 27) {
+      char c = 0;
+      bool extended = false;
+      KeyType k = NullKey;
+      InKey(c, extended, k);
+      if (extended) continue;  // an extended key is ignored
+      if (k == EscapeKey) {
         s.SS = 0;
         ClrScr();
         s.FinishCalcFlag = 1;
         return;
       }
-      if (c == ' ' || c == 'S' || c == 's') {
-        if (c != ' ') s.SS = 1;
+      if (k == SpaceKey || c == 'S' || c == 's') {
+        if (k != SpaceKey) s.SS = 1;
         GotoXY(5, 24);
         Write(std::string(71, ' '));
         return;
@@ -87,21 +88,21 @@ void Completed_Calc() {
   if (PrinterOn()) FeedToPageEnd();
   EndPrintJob();
   for (;;) {
-    const char c = ReadKey();
-    if (c == 0) {
-      ReadKey();
-      continue;
-    }
-    if (c == '+') {
+    char c = 0;
+    bool extended = false;
+    KeyType k = NullKey;
+    InKey(c, extended, k);
+    if (extended) continue;
+    if (k == PlusKey) {
       s.EDN = s.DN;
       break;
     }
-    if (c == '-') {
+    if (k == MinusKey) {
       s.DN = s.DN - 2;
       s.EDN = s.DN;
       break;
     }
-    if (c == 27) {
+    if (k == EscapeKey) {
       ClrScr();
       s.FinishCalcFlag = 1;
       return;

@@ -205,3 +205,25 @@ TEST(CliPositions, ThePreciseModelByOptionOrSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// A height given with LAT,LON counts in the precise model: the DE405
+// row at 800 m, and the Moon at 10.8 deg is nearer by about h sin(el) =
+// 0.8 km x 0.187 = 0.149 km than from the same place at sea level.
+TEST(CliPositions, AGivenHeightMovesTheStationInThePreciseModel) {
+  const CliWorkDir dir;
+  auto at = [&](const std::string& home) {
+    const CliResult r = dir.Run({"--precise", "now", "--at", "2026-10-12T00:00:00Z", "--home", home, "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return CsvRow(r.out);
+  };
+  auto high = at("43.6,-116.2,800");
+  auto low = at("43.6,-116.2");
+  EXPECT_NEAR(std::stod(high["el_deg"]), 10.76298, 0.004);
+  EXPECT_NEAR(AngleDiff(std::stod(high["az_deg"]), 231.74437) * std::cos(10.76298 * M_PI / 180), 0, 0.004);
+  EXPECT_NEAR(std::stod(high["range_rate_mps"]), 300.492, 0.1);
+  EXPECT_NEAR(std::stod(low["range_km"]) - std::stod(high["range_km"]), 0.149, 0.01);
+}
+
+}  // namespace

@@ -81,6 +81,17 @@ TEST(StationConfig, ReadsEverySettingAndReportsBadOnes) {
   EXPECT_EQ(bad.doppler, DopplerMode::Off);
 }
 
+// A rig without its sked frequency would be sent to 0 Hz: it stays off.
+TEST(StationConfig, ARigWithoutItsFrequencyStaysOff) {
+  std::vector<std::string> reports;
+  const StationConfig c = Read({{"rig", "127.0.0.1:4532"}, {"doppler", "own-echo"}}, reports);
+  EXPECT_FALSE(c.rig);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "SELVCORE.CFG: rig needs rig_frequency (Hz), rig left off");
+  const StationConfig zero = Read({{"rig", "127.0.0.1:4532"}, {"rig_frequency", "0"}}, reports);
+  EXPECT_FALSE(zero.rig);
+}
+
 TEST(FoldAzimuth, IntoEitherRange) {
   struct Case {
     double az;

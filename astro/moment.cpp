@@ -88,6 +88,19 @@ Station Home_Station() { return {state.N1, state.E1, state.HMHeight}; }
 
 Station DX_Station() { return {state.N2, state.E2, state.DXHeight}; }
 
+void Keep_Moon_From_Both_Stations(const MoonView& m) {
+  auto& s = state;
+  s.MRA = m.place.ra;
+  s.MDC = m.place.dec;
+  s.MGH = m.place.gha;
+  s.DXEL = m.dx.elevation;
+  s.DXAZ = m.dx.azimuth;
+  s.D1 = m.echoDoppler;
+  s.D2 = m.dxDoppler;
+  s.P1 = m.home.parallacticAngle;
+  s.PO = m.polarisationOffset;
+}
+
 bool Fixed_Source_Position(int source, double& ra, double& dc) { return Source_Catalogue_Place(source, ra, dc); }
 
 void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ) {

@@ -36,6 +36,10 @@ ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
 Station Home_Station();
 Station DX_Station();
 
+// The Moon seen from both stations into the shared values the screens show:
+// MRA, MDC, MGH, DXEL, DXAZ, D1, D2, P1 and PO.
+void Keep_Moon_From_Both_Stations(const MoonView& m);
+
 // Catalogue right ascension and declination (radians, J2000) of the fixed
 // Source numbers 3..9 and 12..20; false for the Moon, the Sun and numbers
 // without an entry.

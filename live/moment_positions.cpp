@@ -32,15 +32,7 @@ void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ) {
     const MoonView m = Ephemeris().Moon(moment, home, &dx, s.BAND);
     homeEL = m.home.elevation;
     homeAZ = m.home.azimuth;
-    s.MRA = m.place.ra;
-    s.MDC = m.place.dec;
-    s.MGH = m.place.gha;
-    s.DXEL = m.dx.elevation;
-    s.DXAZ = m.dx.azimuth;
-    s.D1 = m.echoDoppler;
-    s.D2 = m.dxDoppler;
-    s.P1 = m.home.parallacticAngle;
-    s.PO = m.polarisationOffset;
+    Keep_Moon_From_Both_Stations(m);
     KeepForMount(m.place, m.home);
     return;
   }

@@ -40,15 +40,7 @@ bool Common_Window_Step() {
   if (!(FNA(m.home.geocentricElevation) > 0)) return false;
   s.HMEL = m.home.elevation;
   s.HMAZ = m.home.azimuth;
-  s.MRA = m.place.ra;
-  s.MDC = m.place.dec;
-  s.MGH = m.place.gha;
-  s.DXEL = m.dx.elevation;
-  s.DXAZ = m.dx.azimuth;
-  s.D1 = m.echoDoppler;
-  s.D2 = m.dxDoppler;
-  s.P1 = m.home.parallacticAngle;
-  s.PO = m.polarisationOffset;
+  Keep_Moon_From_Both_Stations(m);
   s.RO = m.distanceRatio;
 
   const double ro4 = s.RO * s.RO * s.RO * s.RO;

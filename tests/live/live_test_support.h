@@ -74,6 +74,17 @@ inline std::string LargeClock() {
 
 inline int Foreground(int x, int y) { return ScreenAttr(x, y) & 0x0F; }
 
+// The large numbers of the track screen: left ddd.dd, right +-dd.dd.
+inline double TrackLeftNumber() {
+  return 100 * LargeDigitAt(7, 15) + 10 * LargeDigitAt(14, 15) + LargeDigitAt(21, 15) + 0.1 * LargeDigitAt(31, 15) +
+         0.01 * SmallDigitAt(37, 18);
+}
+inline double TrackRightNumber() {
+  const double v =
+      10 * LargeDigitAt(51, 15) + LargeDigitAt(58, 15) + 0.1 * LargeDigitAt(68, 15) + 0.01 * SmallDigitAt(74, 18);
+  return ScreenChar(46, 18) == 223 ? -v : v;
+}
+
 class LiveScreen : public ::testing::Test {
  protected:
   HeadlessConsole console;

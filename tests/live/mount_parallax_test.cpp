@@ -19,15 +19,6 @@ class MountParallax : public LiveScreen {
  protected:
   void TearDown() override { UseEphemeris(EphemerisKind::Classic); }
 
-  double LeftNumber() {
-    return 100 * LargeDigitAt(7, 15) + 10 * LargeDigitAt(14, 15) + LargeDigitAt(21, 15) + 0.1 * LargeDigitAt(31, 15) +
-           0.01 * SmallDigitAt(37, 18);
-  }
-  double RightNumber() {
-    const double v =
-        10 * LargeDigitAt(51, 15) + LargeDigitAt(58, 15) + 0.1 * LargeDigitAt(68, 15) + 0.01 * SmallDigitAt(74, 18);
-    return ScreenChar(46, 18) == 223 ? -v : v;
-  }
   void RunTrackAt(const PreciseRow& r) {
     state.Source = 1;
     state.SourceName = "Moon";
@@ -69,8 +60,8 @@ TEST_F(MountParallax, GhaDecMountFollowsTheTopocentricMoonInBothModels) {
       SCOPED_TRACE(testing::Message() << (m.kind == EphemerisKind::Classic ? "classic " : "precise ") << r.year << "-"
                                       << r.month << "-" << r.day << " at " << r.lat << ", " << r.lon);
       RunTrackAt(r);
-      EXPECT_NEAR(RightNumber(), r.dec, m.tolerance);
-      EXPECT_NEAR(AngleDiff(LeftNumber(), r.lha - r.lon) * std::cos(Rad(r.dec)), 0, m.tolerance);
+      EXPECT_NEAR(TrackRightNumber(), r.dec, m.tolerance);
+      EXPECT_NEAR(AngleDiff(TrackLeftNumber(), r.lha - r.lon) * std::cos(Rad(r.dec)), 0, m.tolerance);
     }
   }
 }

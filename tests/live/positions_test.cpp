@@ -18,16 +18,6 @@ class LivePositions : public LiveScreen {
     state.LOS = r.lon < 0 ? 'W' : 'E';
     p.SetNowUtc(r.year, r.month, r.day, r.hour, r.minute, r.second);
   }
-  // The large numbers of the track screen: left ddd.dd, right +-dd.dd.
-  double LeftNumber() {
-    return 100 * LargeDigitAt(7, 15) + 10 * LargeDigitAt(14, 15) + LargeDigitAt(21, 15) + 0.1 * LargeDigitAt(31, 15) +
-           0.01 * SmallDigitAt(37, 18);
-  }
-  double RightNumber() {
-    const double v =
-        10 * LargeDigitAt(51, 15) + LargeDigitAt(58, 15) + 0.1 * LargeDigitAt(68, 15) + 0.01 * SmallDigitAt(74, 18);
-    return ScreenChar(46, 18) == 223 ? -v : v;
-  }
 };
 
 // The ephemeris agrees with the reference to 0.2 degrees in elevation and
@@ -54,8 +44,8 @@ TEST_F(LivePositions, TrackShowsTheMoonAndTheSunWhereTheEphemerisHasThem) {
       Track();
       UsePlatform(p);
       const double tolerance = source == 1 ? 0.21 : 0.16;
-      EXPECT_NEAR(RightNumber(), el, tolerance);
-      EXPECT_NEAR(AngleDiff(LeftNumber(), az) * std::cos(Rad(el)), 0, tolerance);
+      EXPECT_NEAR(TrackRightNumber(), el, tolerance);
+      EXPECT_NEAR(AngleDiff(TrackLeftNumber(), az) * std::cos(Rad(el)), 0, tolerance);
       ++(source == 1 ? moons : suns);
     }
   }

@@ -26,15 +26,6 @@ class PreciseTrack : public LiveScreen {
   void SetUp() override { UseEphemeris(EphemerisKind::Precise, 0); }
   void TearDown() override { UseEphemeris(EphemerisKind::Classic); }
 
-  double LeftNumber() {
-    return 100 * LargeDigitAt(7, 15) + 10 * LargeDigitAt(14, 15) + LargeDigitAt(21, 15) + 0.1 * LargeDigitAt(31, 15) +
-           0.01 * SmallDigitAt(37, 18);
-  }
-  double RightNumber() {
-    const double v =
-        10 * LargeDigitAt(51, 15) + LargeDigitAt(58, 15) + 0.1 * LargeDigitAt(68, 15) + 0.01 * SmallDigitAt(74, 18);
-    return ScreenChar(46, 18) == 223 ? -v : v;
-  }
   void RunTrackAt(const PreciseRow& r) {
     state.Source = 1;
     state.SourceName = "Moon";
@@ -60,8 +51,8 @@ TEST_F(PreciseTrack, ShowsTheMoonAndItsDopplerWhereDe405HasThem) {
   for (const PreciseRow& r : rows) {
     SCOPED_TRACE(testing::Message() << r.year << "-" << r.month << "-" << r.day << " at " << r.lat << ", " << r.lon);
     RunTrackAt(r);
-    EXPECT_NEAR(RightNumber(), r.el, 0.011);
-    EXPECT_NEAR(LeftNumber(), r.az, 0.011);
+    EXPECT_NEAR(TrackRightNumber(), r.el, 0.011);
+    EXPECT_NEAR(TrackLeftNumber(), r.az, 0.011);
     // The own echo at 10368 MHz: -2 f rdot / c, shown in whole hertz; 0.06 m/s
     // of range rate is 4 Hz (the compact theory is some 15 m/s, 1 kHz, off).
     const double doppler = -2 * 10368e6 * r.rate / 299792458;

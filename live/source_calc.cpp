@@ -94,6 +94,8 @@ void SourceCalc() {
     if (++state.Source > kLastSource) {
       state.Source = 1;
       readClock = true;
+      // Every source is shown for this second: nothing changes before the next.
+      KeyPressedBeforeNextSecond();
     }
   }
   state.N1 = savedN1;

@@ -122,6 +122,8 @@ void SpatialCalc() {
     if (k > kLast) {
       k = kHome;
       readClock = true;
+      // Every place is shown for this second: nothing changes before the next.
+      KeyPressedBeforeNextSecond();
     }
   }
   state.Source = 1;

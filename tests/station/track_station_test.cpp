@@ -167,7 +167,17 @@ TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
     return false;
   };
   EXPECT_TRUE(any("ROT no answer") || any("ROT RPRT -1") || any("ROT closed") || any("ROT garbage"));
-  EXPECT_NE(seen.back().find(" ok"), std::string::npos) << seen.back();
+  // The daemon answers again. The virtual minute runs in milliseconds, so the
+  // last command may still be on its way when it ends: hold the end (in real
+  // time, at most 10 s) until an answer is back on the line.
+  std::string recovered;
+  timed.HoldAt(timed.Now() + 60000000 - 50000, [&] {
+    const std::string line = ScreenText(22, 1, 58);
+    if (line.find(" ok") != std::string::npos) recovered = line;
+    return !recovered.empty();
+  });
+  RunMinutes(1);
+  EXPECT_NE(recovered.find(" ok"), std::string::npos) << ScreenText(22, 1, 58);
 }
 
 TEST_F(TrackStation, F5StopsAndResumesFollowing) {

@@ -5,32 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/ephemeris_model.h"
-#include "core/startup.h"
+#include "month_tables.h"
 #include "core/state.h"
 #include "planner/planner_day.h"
 #include "planner/planner_layout.h"
 
 namespace {
 
+// The table benchmarks' month stations, with a receiver for the degradation figure.
 void SetUpStations() {
-  state = SharedState{};
-  Set_Values();
-  auto& s = state;
-  s.N1 = 52.2 * s.DR;
-  s.E1 = 0.12 * s.DR;
-  s.N2 = 42.35 * s.DR;
-  s.E2 = -71.07 * s.DR;
-  s.GMT = 0;
-  s.DXGMT = -5;
-  s.B = 2;
-  s.BAND = -144000000;
-  s.BW = 10;
-  s.Rx_NF = 0.5;
-  for (int j = 1; j <= 50; ++j) {
-    s.H[j] = j - 1;
-    s.H1[j] = 200 + 10 * j;
-    s.H2[j] = 20 + j;
-  }
+  SetUpMonthStations();
+  state.Rx_NF = 0.5;
 }
 
 void Page(benchmark::State& bench, EphemerisKind model) {

@@ -8,30 +8,19 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/ephemeris_model.h"
-#include "core/startup.h"
+#include "month_tables.h"
 #include "core/state.h"
 #include "tables/table_specs.h"
 
 namespace {
 
+// The table benchmarks' month stations, on 10 GHz with a 3 m dish's beam.
 void SetUpStations() {
-  state = SharedState{};
-  Set_Values();
+  SetUpMonthStations();
   auto& s = state;
-  s.N1 = 52.2 * s.DR;
-  s.E1 = 0.12 * s.DR;
-  s.N2 = 42.35 * s.DR;
-  s.E2 = -71.07 * s.DR;
-  s.GMT = 0;
-  s.DXGMT = -5;
   s.B = 8;
   s.BAND = -10368000000;
   s.BW = 0.7;
-  for (int j = 1; j <= 50; ++j) {
-    s.H[j] = j - 1;
-    s.H1[j] = 200 + 10 * j;
-    s.H2[j] = 20 + j;
-  }
 }
 
 EphemerisKind KindOf(const benchmark::State& bench) {

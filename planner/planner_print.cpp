@@ -7,8 +7,8 @@
 #include "tables/report.h"
 
 namespace {
-// Title and the two scale rows lead the page.
-constexpr int kHeadingLines = 3;
+// Title, the model and the two scale rows lead the page.
+constexpr int kHeadingLines = 4;
 }  // namespace
 
 void PrintPlannerPage(const PlannerPicture& chart) {

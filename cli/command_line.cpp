@@ -36,7 +36,7 @@ const std::vector<CommandEntry>& Commands() {
       {"moon", RunMoon, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}},
       {"windows", RunWindows, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}, true},
       {"sun", RunSun, {"home", "from", "to", "days", "step", "format"}},
-      {"chart", RunChart, {"home", "dx", "from", "to", "days", "band", "freq"}},
+      {"chart", RunChart, {"home", "dx", "from", "to", "days", "at", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "format"}},
       {"follow", RunFollow, {"home", "dx", "at", "target", "band", "freq"}},

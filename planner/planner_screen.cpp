@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
+#include "console/printer.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "core/state.h"
 #include "planner/planner_print.h"
 
@@ -60,7 +61,7 @@ void PrintPage(PlannerView& v) {
   PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
   notice.refused = state.PP == 0;
   notice.notice = notice.refused ? "Not printed: the printer is not ready, printing is now Off"
-                                 : "Page printed to " + AppConfig().printer;
+                                 : "Page printed to " + std::filesystem::path(PrinterPath()).filename().string();
 }
 
 void MoveCursor(PlannerView& v, int days, int columns) {

@@ -252,42 +252,52 @@ PictureRow DayRow(const PlannerDay& day, const PageMarks& marks, int index) {
   return row;
 }
 
-// The legend row: what each mark means, in full words where they fit.
+// The legend row: what each mark means, and the page's settings and model
+// where they need a word, in full words where they fit.
 struct LegendItem {
   Glyph glyph;  // ch 0: text alone
   std::string text, brief;
+  bool extra = false;  // a note beside the marks
 };
 
 std::string MinElText(double el) { return "Min EL " + DegreesOf(el); }
 
 std::vector<LegendItem> LegendItems(const PlannerSettings& settings, bool star) {
+  const std::string share = "<" + std::to_string(kWindowShareMinutes);
+  const std::string tick = std::to_string(kScaleHours);
   std::vector<LegendItem> items = {
       {kWindowGlyphs[0], Degrees("<10"), Degrees("<10")},
       {kWindowGlyphs[1], Degrees("10-30"), Degrees("10-30")},
       {kWindowGlyphs[2], Degrees(">30"), Degrees(">30")},
-      {kPartialGlyph, "<" + std::to_string(kWindowShareMinutes) + " min", "<" + std::to_string(kWindowShareMinutes) + "m"},
+      {kPartialGlyph, share + " min", share + "m"},
       {{kSun, LightGreen}, "Sun", "Sun"},
       {kHomeOnlyGlyph, "Home only", "Home"},
       {kDXOnlyGlyph, "DX only", "DX"},
-      {kTickGlyph, std::to_string(kScaleHours) + " h", std::to_string(kScaleHours) + "h"},
+      {kTickGlyph, tick + " h", tick + "h"},
       {kTodayGlyph, "Today", "Today"},
   };
-  if (settings.minElDeg > 0) items.push_back({{0, LightGreen}, MinElText(settings.minElDeg), MinElText(settings.minElDeg)});
-  if (star) items.push_back({{0, LightCyan}, "*UTC past its known leap seconds", "*past leap s."});
+  if (settings.minElDeg > 0) {
+    const std::string el = MinElText(settings.minElDeg);
+    items.push_back({{0, LightGreen}, el, el, true});
+  }
+  if (star) items.push_back({{0, LightCyan}, "*UTC past its known leap seconds", "*past leap s.", true});
   return items;
 }
 
 PictureRow LegendRow(const PlannerSettings& settings, bool star) {
   struct Layout {
-    bool title, full;
+    bool title, fullMarks, fullExtras;
     int gap;
   };
-  constexpr Layout kLayouts[] = {{true, true, 2}, {false, true, 2}, {false, true, 1}, {false, false, 1}};
+  constexpr Layout kLayouts[] = {{true, true, true, 2},   {false, true, true, 2},  {false, true, true, 1},
+                                 {false, true, false, 1}, {false, false, false, 1}};
   const std::vector<LegendItem> items = LegendItems(settings, star);
+  const auto textOf = [](const LegendItem& item, const Layout& l) -> const std::string& {
+    return (item.extra ? l.fullExtras : l.fullMarks) ? item.text : item.brief;
+  };
   const auto widthOf = [&](const Layout& l) {
     int width = l.title ? 7 : 0;
-    for (const LegendItem& item : items)
-      width += (item.glyph.ch ? 1 : 0) + static_cast<int>((l.full ? item.text : item.brief).size()) + l.gap;
+    for (const LegendItem& item : items) width += (item.glyph.ch ? 1 : 0) + static_cast<int>(textOf(item, l).size()) + l.gap;
     return width - l.gap;
   };
   const Layout* layout = &kLayouts[std::size(kLayouts) - 1];
@@ -305,7 +315,7 @@ PictureRow LegendRow(const PlannerSettings& settings, bool star) {
   }
   for (const LegendItem& item : items) {
     if (item.glyph.ch) w.Cell(x++, item.glyph.ch, Attr(item.glyph.fg, Black));
-    const std::string& text = layout->full ? item.text : item.brief;
+    const std::string& text = textOf(item, *layout);
     w.Text(x, text, item.glyph.ch ? LightGreen : item.glyph.fg);
     x += static_cast<int>(text.size()) + layout->gap;
   }

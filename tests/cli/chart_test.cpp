@@ -50,12 +50,18 @@ class CliChart : public ::testing::Test {
 };
 
 TEST_F(CliChart, TwentyDaysAreTheConsolePage) {
+  // The console's rows 1 to 24, with the model's line after the title and
+  // the legend's notes after the legend row.
   const auto page = ConsolePage("FN42");
   ASSERT_EQ(page.size(), 24u);
   const CliResult r = dir.Run({"chart", "--dx", "FN42", "--from", "2001-12-01", "--days", "20"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Lines(r.out), page);
+  const auto lines = Lines(r.out);
+  ASSERT_GT(lines.size(), 25u);
+  EXPECT_EQ(lines[0], page[0]);
+  EXPECT_EQ(lines[1], "Classic ephemeris");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.begin() + 25), std::vector<std::string>(page.begin() + 1, page.end()));
   EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "no colours into a pipe";
 }
 
@@ -65,14 +71,16 @@ TEST_F(CliChart, AnyNumberOfDays) {
     size_t lines;
     const char* lastDay;
   };
+  // Title, model, two scales, the days, the legend row and its five notes.
+  constexpr size_t kNotes = 5;
   for (const Case& c : {Case{"1", 5, "Sat 01/12"}, Case{"3", 7, "Mon 03/12"}, Case{"45", 49, "Mon 14/01"}}) {
     SCOPED_TRACE(c.days);
     const CliResult r = dir.Run({"chart", "--dx", "FN42", "--from", "2001-12-01", "--days", c.days});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), c.lines);
-    EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), c.lastDay);
-    EXPECT_EQ(lines.back().substr(0, 6), "Window");
+    ASSERT_EQ(lines.size(), c.lines + 1 + kNotes);
+    EXPECT_EQ(lines[lines.size() - 2 - kNotes].substr(0, 9), c.lastDay);
+    EXPECT_EQ(lines[lines.size() - 1 - kNotes].substr(0, 6), "Window");
   }
 }
 

@@ -302,3 +302,36 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlannerDayTest, AWindowOfSeveralDaysCountsWholeOnTheDayItOpens) {
+  // Tromso and Longyearbyen in the week of the Moon's greatest northern
+  // declination (late November 2001): the Moon stays up at both for days.
+  auto& s = state;
+  s.N1 = 69.65 * kDR, s.E1 = 18.96 * kDR;
+  s.N2 = 78.22 * kDR, s.E2 = 15.64 * kDR;
+  setup.home = {s.N1, s.E1, 0, 0};
+  setup.dx = {s.N2, s.E2, 0, 0};
+  const double first = Dn(2001, 11, 30);
+  const std::vector<PlannerDay> days = PlanDays(first, 6, Settings());
+  ASSERT_EQ(days.size(), 6u);
+  const RefWindows opening = RefWindowsOpeningOn(first, 0);
+  EXPECT_GT(opening.minutes, 4 * 24 * 60) << "more than four days without a break";
+  EXPECT_EQ(days[0].windowMinutes, opening.minutes);
+  EXPECT_EQ(days[0].bestDn, opening.bestDn);
+  EXPECT_EQ(days[0].bestMinute, opening.bestMinute);
+  EXPECT_DOUBLE_EQ(days[0].highestEl, opening.highest);
+  EXPECT_GT(opening.bestDn, first) << "its best moment is days later";
+  // The days it runs through count none of it, though they show it.
+  for (size_t d = 1; d < days.size(); ++d) {
+    SCOPED_TRACE(d);
+    const RefWindows own = RefWindowsOpeningOn(first + static_cast<double>(d), 0);
+    EXPECT_EQ(days[d].windowMinutes, own.minutes);
+    EXPECT_EQ(days[d].bestMinute, own.bestMinute);
+  }
+  for (const PlannerColumn& c : days[2].columns) EXPECT_EQ(c.state, ColumnState::Window);
+  EXPECT_EQ(days[2].windowMinutes, 0);
+}
+
+}  // namespace

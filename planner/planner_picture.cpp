@@ -123,8 +123,8 @@ bool MarkHasStar(const std::vector<PlannerDay>& days) {
          Ephemeris().LeapSecondsUncertain(MarkMoment(days));
 }
 
-// The title; on the screen with the model's mark at its right end, the DX
-// name cut short where a long one would run into it.
+// The title; on the screen with the model's mark at its right end. A long
+// DX name is cut short where it would run into the mark or past the page.
 PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
   PictureRow row = BlankRow();
   RowWriter w(row);
@@ -135,10 +135,9 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
   std::string rest = "  " + std::string(MHzText()) + " MHz";
   if (!days.empty()) rest += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
   const std::string head = "  " + std::string(state.CALL.view()) + " - ";
-  if (!mark.empty()) {
-    const int room = kPreciseMarkX - 1 - kTextX - static_cast<int>(head.size() + rest.size());
-    if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
-  }
+  const int end = mark.empty() ? ScreenCols : kPreciseMarkX - 2;
+  const int room = end + 1 - kTextX - static_cast<int>(head.size() + rest.size());
+  if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
   w.Text(kTextX, head + dx + rest, Yellow);
   if (!mark.empty()) w.Text(kPreciseMarkX, mark, LightCyan);
   return row;

@@ -411,6 +411,12 @@ TEST_F(PlannerScreenTest, ThePreciseMarksStarIsExplainedOnTheScreen) {
   EXPECT_FALSE(Planner());
   EXPECT_EQ(ShownLine(23), "Precise*: the precise ephemeris, with UTC past the leap seconds it knows.");
   EXPECT_EQ(ShownLine(18), kNotes.front());
+  // A long DX name is cut short before the mark.
+  state.LocationSelected = true;
+  state.DataCallSign = "VK2ABC/PORTABLE";
+  EXPECT_FALSE(Planner());
+  EXPECT_EQ(ShownLine(1), "WINDOW PLANNER  G4ABC - VK2ABC/PORTA   144 MHz  01/12/2030 - 20/12/2030 Precise*");
+  state.LocationSelected = false;
 
   // With the stations' elevation limit too, the marks take their short words.
   HeadlessConsole fresh;

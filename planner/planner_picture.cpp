@@ -132,7 +132,7 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
   w.Text(1, "WINDOW PLANNER", LightGreen);
   const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days)) : std::string();
   std::string dx = DXName();
-  std::string rest = "  " + std::string(MHzText()) + " MHz";
+  std::string rest = "  " + MHzText() + " MHz";
   if (!days.empty()) rest += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
   const std::string head = "  " + std::string(state.CALL.view()) + " - ";
   const int end = mark.empty() ? ScreenCols : kPreciseMarkX - 2;
@@ -145,9 +145,10 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
 
 // The model that made the page, on a heading line of its own.
 PictureRow ModelRow(const std::vector<PlannerDay>& days) {
-  std::string note = days.empty() ? std::string() : EphemerisNote(MarkMoment(days));
-  note.erase(0, note.find_first_not_of(' ') == std::string::npos ? note.size() : note.find_first_not_of(' '));
-  return TextRow(note.empty() ? "Classic ephemeris" : note, LightCyan);
+  // The heading note leads with the blanks that part it from a heading.
+  const std::string note = days.empty() ? std::string() : EphemerisNote(MarkMoment(days));
+  const size_t start = note.find_first_not_of(' ');
+  return TextRow(start == std::string::npos ? "Classic ephemeris" : note.substr(start), LightCyan);
 }
 
 void FigureHeadings(RowWriter& w, bool units) {

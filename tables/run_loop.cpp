@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "core/date_entry.h"
 #include "core/state.h"
+#include "tables/model_note.h"
 #include "tables/report.h"
 
 namespace {
@@ -204,7 +205,9 @@ void RunTable(const TableSpec& t) {
   struct JobEnd {
     ~JobEnd() { PrinterEndJob(); }
   } jobEnd;
-  SetPageRules(t.page);
+  PageRules page = t.page;
+  page.headingLines += ModelHeadingLines();  // the precise model's own line
+  SetPageRules(page);
   s.PrinterPageTop = true;
   s.COUNT = static_cast<int16_t>(t.firstRow);
   s.PCOUNT = 1;

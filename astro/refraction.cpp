@@ -46,33 +46,44 @@ double VapourPressure(double p, double tc, double rh) {
 }
 
 // The refractivity and its change with height through the model atmosphere.
-struct ModelAir {
-  double p0, pw0, t0;  // hPa, hPa, K at the station
-
+class ModelAir {
+ public:
   struct Point {
     double n;      // refractivity n - 1
     double slope;  // d(n - 1) / dx, per km
   };
+
+  ModelAir(double p0, double pw0, double t0)
+      : p0_(p0),
+        pw0_(pw0),
+        t0_(t0),
+        tropopause_(Troposphere(kTropopauseKm)),
+        scale_((t0 - kLapseKPerKm * kTropopauseKm) / kGravityKPerKm) {}
+
   Point At(double x) const {
-    if (x < kTropopauseKm) {
-      const double t = t0 - kLapseKPerKm * x;
-      const double ratio = t / t0;
-      const double p = p0 * std::pow(ratio, kPressureExponent);
-      const double pw = pw0 * std::pow(ratio, kVapourExponent);
-      // d(n - 1)/dT with p ~ T^kPressureExponent and pw ~ T^kVapourExponent.
-      const double perKelvin =
-          (kDryTerm * p * (kPressureExponent - 1) - kWetTerm * pw * (kVapourExponent - 1)) / (t * t) +
-          kWetDipole * pw * (kVapourExponent - 2) / (t * t * t);
-      return {Refractivity(p, pw, t), -kLapseKPerKm * perKelvin};
-    }
+    if (x < kTropopauseKm) return Troposphere(x);
     // Above the tropopause the air is isothermal: everything falls with the
     // pressure's scale height.
-    const Point top = At(kTropopauseKm - 1e-9);
-    const double tt = t0 - kLapseKPerKm * kTropopauseKm;
-    const double scale = tt / kGravityKPerKm;
-    const double n = top.n * std::exp(-(x - kTropopauseKm) / scale);
-    return {n, -n / scale};
+    const double n = tropopause_.n * std::exp(-(x - kTropopauseKm) / scale_);
+    return {n, -n / scale_};
   }
+
+ private:
+  Point Troposphere(double x) const {
+    const double t = t0_ - kLapseKPerKm * x;
+    const double ratio = t / t0_;
+    const double p = p0_ * std::pow(ratio, kPressureExponent);
+    const double pw = pw0_ * std::pow(ratio, kVapourExponent);
+    // d(n - 1)/dT with p ~ T^kPressureExponent and pw ~ T^kVapourExponent.
+    const double perKelvin =
+        (kDryTerm * p * (kPressureExponent - 1) - kWetTerm * pw * (kVapourExponent - 1)) / (t * t) +
+        kWetDipole * pw * (kVapourExponent - 2) / (t * t * t);
+    return {Refractivity(p, pw, t), -kLapseKPerKm * perKelvin};
+  }
+
+  double p0_, pw0_, t0_;  // hPa, hPa, K at the station
+  Point tropopause_;
+  double scale_;  // km, above the tropopause
 };
 
 // Gauss-Legendre nodes and weights on [0, 1].
@@ -144,7 +155,7 @@ RadioRefraction::RadioRefraction(const SurfaceWeather& weather) {
   // Any wavelength above 100 micrometres gives the radio constants.
   eraRefco(p, tc, rh, 1e6, &a_, &b_);
 
-  const ModelAir air{p, VapourPressure(p, tc, rh), tc + 273.15};
+  const ModelAir air(p, VapourPressure(p, tc, rh), tc + 273.15);
   auto erfaBending = [&](double e) {
     const double cot = 1 / std::tan(e);
     return a_ * cot + b_ * cot * cot * cot;

@@ -7,6 +7,10 @@
 HorizonProfile::HorizonProfile(std::vector<HorizonPoint> points) : points_(std::move(points)) {
   std::stable_sort(points_.begin(), points_.end(),
                    [](const HorizonPoint& a, const HorizonPoint& b) { return a.azimuthDeg < b.azimuthDeg; });
+  for (size_t i = 0; i < points_.size(); ++i) {
+    lowest_ = i == 0 ? points_[i].elevationDeg : std::min(lowest_, points_[i].elevationDeg);
+    highest_ = i == 0 ? points_[i].elevationDeg : std::max(highest_, points_[i].elevationDeg);
+  }
 }
 
 double HorizonProfile::ElevationAt(double azimuthDeg) const {

@@ -23,6 +23,12 @@ class HorizonProfile {
   // The points by azimuth.
   const std::vector<HorizonPoint>& Points() const { return points_; }
 
+  // The lowest and the highest elevation anywhere round the profile (those of
+  // its points): a Moon above the highest clears it whatever its azimuth.
+  double Lowest() const { return lowest_; }
+  double Highest() const { return highest_; }
+
  private:
   std::vector<HorizonPoint> points_;
+  double lowest_ = 0, highest_ = 0;
 };

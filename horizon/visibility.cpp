@@ -1,9 +1,14 @@
 #include "horizon/visibility.h"
 
+#include <algorithm>
 #include <cmath>
 
 double HomeElevationDeg(const OperatorSky& sky, double trueElDeg) {
   return sky.refraction ? sky.refraction->ApparentFromTrue(trueElDeg) : trueElDeg;
+}
+
+double PointingElevationDeg(const OperatorSky& sky, double trueElDeg) {
+  return std::min(HomeElevationDeg(sky, trueElDeg), sky.antennaMaxEl);
 }
 
 double HorizonElevationDeg(const OperatorSky& sky, double azimuthDeg) {

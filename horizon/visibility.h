@@ -20,6 +20,10 @@ struct MinuteVisibility {
   bool Both() const { return home && dx; }
 };
 
+// The elevation to send an antenna to: the home elevation as planning uses
+// it, never above what the antenna reaches (degrees).
+double PointingElevationDeg(const OperatorSky& sky, double trueElDeg);
+
 // The rule for one minute. With no profile and the default limits both are
 // always true, so every result stays what the tables' own rule gives.
 MinuteVisibility VisibilityOf(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg, double dxTrueElDeg);

@@ -127,6 +127,15 @@ TEST(HorizonProfileReader, AMissingOrUnusableFileIsReportedTheSameWay) {
   }
 }
 
+TEST(HorizonProfileReader, LowestAndHighestPoints) {
+  const HorizonProfile p({{10, 3}, {200, -2}, {300, 12}, {90, 0}});
+  EXPECT_EQ(p.Lowest(), -2);
+  EXPECT_EQ(p.Highest(), 12);
+  const HorizonProfile flat({{5, 4}});
+  EXPECT_EQ(flat.Lowest(), 4);
+  EXPECT_EQ(flat.Highest(), 4);
+}
+
 // The example that init copies into a new working directory reads cleanly.
 TEST(HorizonProfileReader, TheShippedExampleReadsCleanly) {
   const ProfileReading r = ReadHorizonProfile(std::string(SELV_SOURCE_DIR) + "/data/HORIZON.TXT");

@@ -76,6 +76,16 @@ TEST(Visibility, RefractionLiftsTheHomeStationOverItsHorizon) {
   EXPECT_FALSE(VisibilityOf(sky, 3, 100, 0.9).dx);
 }
 
+TEST(Visibility, TheAntennaIsNeverSentAboveItsReach) {
+  OperatorSky sky;
+  sky.antennaMaxEl = 70;
+  EXPECT_EQ(PointingElevationDeg(sky, 85), 70);
+  EXPECT_EQ(PointingElevationDeg(sky, 30), 30);
+  sky.refraction.emplace(SurfaceWeather{});
+  EXPECT_EQ(PointingElevationDeg(sky, 75), 70);
+  EXPECT_GT(PointingElevationDeg(sky, 1), 1.2);  // pointed where the Moon is seen
+}
+
 TEST(OperatorSky, SelvcoreCfgPutsTheSkyInForce) {
   TempDir dir;
   TempDir::Put("SELVCORE.CFG",

@@ -192,7 +192,7 @@ def main():
         for args in (["now", "--at", "2024-03-20T20:00"], ["moon", "--from", "2024-03-20", "--step", "600"]):
             data = run(work, ["--precise"] + args + ["--format", "csv"]).stdout
             rows = list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline="")))
-            check(rows and all(r["model"] == "precise" for r in rows), f"--precise {args}: model column {rows[:1]}")
+            check(rows and all(r.get("model") == "precise" for r in rows), f"--precise {args}: model column {rows[:1]}")
 
         env = comma_locale(tmp)
         if env is None:

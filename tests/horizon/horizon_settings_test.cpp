@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config.h"
+#include "tests/core/temp_dir.h"
+
 #include <map>
 #include <string>
 
@@ -110,6 +113,17 @@ TEST(HorizonSettings, ReadsEveryKeyAndReportsEachBadValueOnce) {
                 "SELVCORE.CFG: dx_min_el = 99: dx_min_el must be a number of degrees from 0 to 30, default kept",
                 "SELVCORE.CFG: humidity_pct = lots: humidity_pct must be the relative humidity in percent "
                 "from 0 to 100, default kept"}));
+}
+
+// SELVCORE.CFG's reader knows every one of these keys: none is reported as
+// unknown, and each value reaches this feature.
+TEST(HorizonSettings, TheConfigFileKnowsEveryKey) {
+  TempDir dir;
+  std::string text;
+  for (const char* key : kHorizonKeys) text += std::string(key) + " = 1\n";
+  TempDir::Put("SELVCORE.CFG", text);
+  for (const std::string& report : LoadConfig()) EXPECT_EQ(report.find("unknown key"), std::string::npos) << report;
+  for (const char* key : kHorizonKeys) EXPECT_EQ(ConfigValue(key, ""), "1") << key;
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ class TerminalPlatform : public Platform {
   void Sleep(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
+  bool TonesLast() override { return tone_ && tone_->Ready(); }
   void Bell() override;
   int64_t NowMicros() override;
   int LocalOffsetSeconds(int64_t utcMicros) override;

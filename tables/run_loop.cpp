@@ -114,9 +114,7 @@ void ShowCompletion(const TableSpec& t) {
   TextColor(LightRed);
   GotoXY(t.status.completedX, 24);
   Write("Completed ... ");
-  Sound(800);
-  Delay(50);
-  NoSound();
+  Tone(800, 50);
   TextColor(White);
   GotoXY(t.status.escX, 24);
   Write("[Esc]");

@@ -92,7 +92,9 @@ TEST_F(HeldTrack, ASilentRotatorIsShownWithinFifteenSecondsThoughNothingNeedsSen
     }
     return line == "p" ? "180.0\n45.0\n" : "RPRT 0\n";
   });
-  // The Moon moves far less than the tolerance: one move, then nothing to send.
+  // The Moon moves far less than the tolerance: one move, then nothing to
+  // send. No period tones: the track's own pause for one would hold it.
+  state.SoundKey = 0;
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 10\n");
   const int64_t quiet = At(20, 2, 0);
   int64_t shownAt = -1;
@@ -175,12 +177,17 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
   }
   // Eight minutes of Moon motion at 0.3 degrees' tolerance.
   ASSERT_GE(moves.size(), 3u);
+  // Each where the Moon stood at a second shortly before the rotator took it
+  // (the command is on its way while the virtual clock runs on).
   for (const auto& [at, line] : moves) {
     double az = 0, el = 0;
     ASSERT_EQ(std::sscanf(line.c_str(), "P %lf %lf", &az, &el), 2) << line;
-    const auto [moonAz, moonEl] = MoonAt(at);
-    EXPECT_NEAR(az, moonAz, 0.5) << line << " at " << (at - open) / kSecond << " s";
-    EXPECT_NEAR(el, moonEl, 0.5) << line;
+    double nearest = 360;
+    for (int back = 0; back <= 120; ++back) {
+      const auto [moonAz, moonEl] = MoonAt((at / kSecond - back) * kSecond);
+      nearest = std::min(nearest, std::max(std::fabs(az - moonAz), std::fabs(el - moonEl)));
+    }
+    EXPECT_LE(nearest, 0.08) << line << " at " << (at - open) / kSecond << " s";
   }
   // At 432 MHz the echo's shift moves by a hertz every ten seconds or so.
   EXPECT_GE(tunes.size(), 10u);

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/output.h"
+#include "cli/provenance.h"
 #include "cli/working_files.h"
 #include "planner/planner_chart.h"
 
@@ -31,6 +32,7 @@ Outcome RunChart(const Invocation& inv) {
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
   const UtcDateTime now = ClockNow();
   std::ostringstream text;
+  text << ModelComment() << '\n';
   WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);
   StandardOutput().Write(text.str());
   return std::nullopt;

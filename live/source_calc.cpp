@@ -47,7 +47,6 @@ void ShowTimeLine(const ShownMoment& m) {
 }  // namespace
 
 void SourceCalc() {
-  const double savedN1 = state.N1, savedE1 = state.E1;
   DrawSourceScreen();
   if (state.Source < 1 || state.Source > kLastSource) state.Source = 1;
   // Elevation of each source at its previous refresh; none yet on entry.
@@ -98,6 +97,4 @@ void SourceCalc() {
       KeyPressedBeforeNextSecond();
     }
   }
-  state.N1 = savedN1;
-  state.E1 = savedE1;
 }

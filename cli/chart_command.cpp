@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/output.h"
+#include "cli/provenance.h"
 #include "cli/working_files.h"
 #include "planner/planner_chart.h"
 
@@ -33,6 +34,7 @@ Outcome RunChart(const Invocation& inv) {
   UtcDateTime now;
   if (auto f = ReadMoment(inv, now)) return f;
   std::ostringstream text;
+  text << ModelComment() << '\n';
   WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);
   StandardOutput().Write(text.str());
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -143,12 +144,15 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
   return row;
 }
 
-// The model that made the page, on a heading line of its own.
-PictureRow ModelRow(const std::vector<PlannerDay>& days) {
+// The precise model's note, as the printed tables give it, on a heading line
+// of its own; nothing for the classic model (the tables name only the
+// precise one).
+std::optional<PictureRow> ModelRow(const std::vector<PlannerDay>& days) {
   // The heading note leads with the blanks that part it from a heading.
   const std::string note = days.empty() ? std::string() : EphemerisNote(MarkMoment(days));
   const size_t start = note.find_first_not_of(' ');
-  return TextRow(start == std::string::npos ? "Classic ephemeris" : note.substr(start), LightCyan);
+  if (start == std::string::npos) return std::nullopt;
+  return TextRow(note.substr(start), LightCyan);
 }
 
 void FigureHeadings(RowWriter& w, bool units) {
@@ -390,9 +394,10 @@ PlannerPicture ChartPicture(const std::vector<PlannerDay>& days, const PageMarks
   PlannerPicture p;
   p.rows.reserve(days.size() + 12);
   p.rows.push_back(TitleRow(days, false));
-  p.rows.push_back(ModelRow(days));
+  if (const auto model = ModelRow(days)) p.rows.push_back(*model);
   p.rows.push_back(UtcScaleRow());
   p.rows.push_back(LocalScaleRow());
+  p.headingRows = static_cast<int>(p.rows.size());
   for (size_t i = 0; i < days.size(); ++i) p.rows.push_back(DayRow(days[i], marks, static_cast<int>(i)));
   p.rows.push_back(LegendRow(settings, false));
   for (PictureRow& row : LegendNotes(settings, false)) p.rows.push_back(row);

@@ -13,6 +13,7 @@ using PictureRow = std::array<ScreenChars, ScreenCols>;
 
 struct PlannerPicture {
   std::vector<PictureRow> rows;
+  int headingRows = 0;  // the title, the model's note and the scales
 };
 
 // What is marked on a page besides the days.
@@ -31,8 +32,9 @@ struct ScreenOverlay {
   bool refused = false;  // the notice says why a key did nothing
 };
 
-// Title, the model, the UTC and home local time scales, one row per day and
-// the whole legend: the picture the printer and the command line give.
+// Title, the precise model's note, the UTC and home local time scales, one
+// row per day and the whole legend: the picture the printer and the command
+// line give.
 PlannerPicture ChartPicture(const std::vector<PlannerDay>& days, const PageMarks& marks,
                             const PlannerSettings& settings);
 

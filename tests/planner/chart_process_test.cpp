@@ -319,10 +319,11 @@ TEST_F(ChartProcess, ABestElevationBelowZeroKeepsItsProperSign) {
   EXPECT_NE(text.find("El: the highest common elevation (of the lower station)"), std::string::npos);
 }
 
-TEST_F(ChartProcess, TheLegendNamesEveryMarkAndTheModelHasItsOwnLine) {
+TEST_F(ChartProcess, TheLegendNamesEveryMarkAndThePreciseModelHasItsOwnLine) {
   const auto classic = Chart("K1ABC", "2027-01-11", 2);
   ASSERT_GE(classic.size(), 7u);
-  EXPECT_EQ(classic[1], "Classic ephemeris");
+  EXPECT_EQ(classic[1].substr(0, 14), "WINDOW PLANNER");
+  EXPECT_EQ(classic[2].substr(0, 3), "UTC") << "no model line for the classic model";
   std::string legend;
   for (size_t i = 6; i < classic.size(); ++i) legend += classic[i] + "\n";
   for (const char* mark : {"\xB0<18 min", "\xFA" "3 h", "\x0FSun", "\xB1<10\xF8", "\xDF" "Home only", "\xDC" "DX only"})
@@ -336,10 +337,10 @@ TEST_F(ChartProcess, TheLegendNamesEveryMarkAndTheModelHasItsOwnLine) {
                                "2040-06-01T12:00"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto lines = Lines(r.out);
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(0, 31), "WINDOW PLANNER  ZZ1EME - K1ABC ");
-  EXPECT_EQ(lines[0].find("Precise"), std::string::npos);
-  EXPECT_EQ(lines[1], "Precise ephemeris, UTC past its known leap seconds");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1].substr(0, 31), "WINDOW PLANNER  ZZ1EME - K1ABC ");
+  EXPECT_EQ(lines[1].find("Precise"), std::string::npos);
+  EXPECT_EQ(lines[2], "Precise ephemeris, UTC past its known leap seconds");
   for (const std::string& line : lines) EXPECT_LE(Cells(line).size(), 80u) << line;
 }
 

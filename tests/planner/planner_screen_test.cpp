@@ -323,7 +323,7 @@ size_t Width(const std::string& utf8) {
   return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-TEST_F(PlannerScreenTest, F10PrintsThePageWithItsModelAndLegendWithinThePageWidth) {
+TEST_F(PlannerScreenTest, F10PrintsThePageWithItsLegendWithinThePageWidth) {
   EXPECT_FALSE(Planner());
   std::vector<std::string> shown;
   for (int y = 1; y <= 24; ++y) shown.push_back(ShownLine(y));
@@ -333,8 +333,8 @@ TEST_F(PlannerScreenTest, F10PrintsThePageWithItsModelAndLegendWithinThePageWidt
   EXPECT_FALSE(Planner());
   const auto printed = PrinterLines();
   ASSERT_EQ(printed.size(), 40u);
-  std::vector<std::string> expected = {"", "", shown[0], "Classic ephemeris"};
-  expected.insert(expected.end(), shown.begin() + 1, shown.end());  // scales, days, legend row
+  std::vector<std::string> expected = {"", ""};
+  expected.insert(expected.end(), shown.begin(), shown.end());  // title, scales, days, legend row
   expected.insert(expected.end(), kNotes.begin(), kNotes.end());
   expected.resize(40);
   EXPECT_EQ(printed, expected);
@@ -342,7 +342,7 @@ TEST_F(PlannerScreenTest, F10PrintsThePageWithItsModelAndLegendWithinThePageWidt
   // The screen stays as it was and says where the page went.
   EXPECT_EQ(ShownLine(1), shown[0]);
   EXPECT_EQ(ShownLine(24),
-            std::string("Page printed to tables_test_printer_F10PrintsThePageWithItsModelAndLegendWithinThePageWidth.txt")
+            std::string("Page printed to tables_test_printer_F10PrintsThePageWithItsLegendWithinThePageWidth.txt")
                 .substr(0, 80));
   EXPECT_EQ(ScreenAttr(1, 24), Attr(LightGreen, Black));
 }
@@ -411,6 +411,16 @@ TEST_F(PlannerScreenTest, ThePreciseMarksStarIsExplainedOnTheScreen) {
   EXPECT_FALSE(Planner());
   EXPECT_EQ(ShownLine(23), "Precise*: the precise ephemeris, with UTC past the leap seconds it knows.");
   EXPECT_EQ(ShownLine(18), kNotes.front());
+  // On the printer the note is a heading line of its own, within the page.
+  UserPage(0, 0, 60);
+  console.platform.Ext(scan::F(10));
+  EXPECT_FALSE(Planner());
+  const auto printed = PrinterLines();
+  ASSERT_GT(printed.size(), 2u);
+  EXPECT_EQ(printed[0], "WINDOW PLANNER  G4ABC - W1XYZ   144 MHz  01/12/2030 - 20/12/2030");
+  EXPECT_EQ(printed[1], "Precise ephemeris, UTC past its known leap seconds");
+  for (const std::string& line : printed) EXPECT_LE(Width(line), 80u) << line;
+  state.PP = 0;
   // A long DX name is cut short before the mark.
   state.LocationSelected = true;
   state.DataCallSign = "VK2ABC/PORTABLE";
@@ -426,13 +436,13 @@ TEST_F(PlannerScreenTest, ThePreciseMarksStarIsExplainedOnTheScreen) {
   EXPECT_EQ(ShownLine(24), "▒<10° ▓10-30° █>30° ░<18m ☼Sun ▀Home ▄DX ·3h ►Today Min EL 12.5° *past leap s.");
 }
 
-TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePageWithItsModelAndLegend) {
+TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePageWithItsLegend) {
   EXPECT_FALSE(Planner());
   const double first = ref::DayNumber(2001, 12, 1), today = ref::DayNumber(2001, 12, 5);
   std::ostringstream plain;
   WriteChart(plain, first, 20, today, 9 * 60 + 15, false);
-  std::string expected = ShownLine(1) + "\nClassic ephemeris\n";
-  for (int y = 2; y <= 24; ++y) expected += ShownLine(y) + "\n";
+  std::string expected;
+  for (int y = 1; y <= 24; ++y) expected += ShownLine(y) + "\n";
   for (const std::string& note : kNotes) expected += note + "\n";
   EXPECT_EQ(plain.str(), expected);
 
@@ -441,7 +451,7 @@ TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePageWithItsModelAndLegend) {
   std::ostringstream coloured;
   WriteChart(coloured, first, 3, today, 9 * 60 + 15, true);
   const std::string text = coloured.str();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4 + 3 + 1 + static_cast<long>(kNotes.size()));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3 + 1 + static_cast<long>(kNotes.size()));
   EXPECT_NE(text.find("\x1b[0;92;40m\u2588"), std::string::npos);
   EXPECT_NE(text.find("\x1b[0;31;40m\u2580"), std::string::npos) << "home only in red";
   EXPECT_NE(text.find("\x1b[0;36;40m\u2584"), std::string::npos) << "DX only in cyan";

@@ -18,10 +18,10 @@
 #include "console/crt.h"
 #include "core/date_entry.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "menu/menus.h"
 #include "pseudo_terminal.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "cli/number_text.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "live/source_table.h"
+#include "shared/state.h"
 
 namespace {
 

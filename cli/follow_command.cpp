@@ -17,8 +17,8 @@
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
-#include "core/state.h"
 #include "live/periods.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
 

@@ -11,8 +11,8 @@
 #include "cli/records.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "core/state.h"
 #include "live/source_table.h"
+#include "shared/state.h"
 
 Outcome RunNow(const Invocation& inv) {
   NamedStation home;

@@ -13,7 +13,7 @@
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/report.h"
 #include "tables/table_specs.h"
 

@@ -10,9 +10,9 @@
 #include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/call_list.h"
 #include "locations/station_file.h"
+#include "shared/state.h"
 
 namespace {
 

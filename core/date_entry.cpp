@@ -8,9 +8,9 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "shared/civil_date.h"
+#include "shared/state.h"
 
 namespace {
 

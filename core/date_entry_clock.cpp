@@ -8,7 +8,7 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 void ComputerChange() {
   auto& s = state;

@@ -4,7 +4,7 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 void ShowPrinterNotice() {
   TextColor(Yellow);

@@ -6,7 +6,7 @@
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 void Set_Values() {
   SharedState& s = state;

@@ -11,7 +11,7 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "live/cells.h"
 #include "live/live.h"
 #include "live/mount_position.h"

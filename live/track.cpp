@@ -10,7 +10,6 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "live/cells.h"
 #include "live/large_digits.h"
 #include "live/live.h"
@@ -18,6 +17,7 @@
 #include "live/periods.h"
 #include "live/track_screen.h"
 #include "live/track_station.h"
+#include "shared/state.h"
 
 namespace {
 // Seconds of the minute at which the position is calculated again.

@@ -2,12 +2,12 @@
 #include "astro/sky.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
 #include "performance/performance.h"
 #include "planner/planner_screen.h"
+#include "shared/state.h"
 #include "tables/tables.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 
 namespace {

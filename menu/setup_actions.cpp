@@ -6,7 +6,7 @@
 #include "core/settings_file.h"
 #include "core/setup_boxes.h"
 #include "core/station_setup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "live/live.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "core/config.h"
-#include "core/state.h"
 #include "planner/conditions.h"
 #include "planner/lower_elevation_extremes.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "console/printer.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/printer_page.h"
 
 namespace {

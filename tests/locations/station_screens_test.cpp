@@ -11,10 +11,10 @@
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "core/config.h"
-#include "core/state.h"
 #include "locations/locations.h"
 #include "locations/station_file.h"
 #include "locations_test_support.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
-#include "core/state.h"
 #include "planner/planner_day.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 #include "tests/core/temp_dir.h"
 
 namespace {

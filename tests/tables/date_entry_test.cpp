@@ -10,7 +10,7 @@
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "core/date_entry.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "table_fixture.h"
 
 namespace {

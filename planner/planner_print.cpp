@@ -1,7 +1,7 @@
 #include "planner/planner_print.h"
 
-#include "core/date_entry.h"
 #include "planner/planner_text.h"
+#include "printer/printer_notice.h"
 #include "shared/state.h"
 #include "tables/printer_page.h"
 #include "tables/report.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "astro/sky.h"
+#include "config/config.h"
 #include "core/atomic_file.h"
-#include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
 #include "locations/call_list.h"

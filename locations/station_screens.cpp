@@ -3,12 +3,12 @@
 #include <charconv>
 #include <string>
 
+#include "config/config.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "core/home_buffer.h"
 #include "core/settings_file.h"
 #include "core/station_form.h"

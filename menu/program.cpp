@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "config/config.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
 #include "locations/locations.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <limits>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "planner/conditions.h"
 #include "planner/lower_elevation_extremes.h"
 #include "planner/minute_sweep.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "astro/source_catalogue.h"
 #include "cli/number_text.h"
 #include "core/station_setup.h"
-#include "live/source_table.h"
 #include "shared/state.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/source_catalogue.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
@@ -11,7 +12,6 @@
 #include "cli/records.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "live/source_table.h"
 #include "shared/state.h"
 
 Outcome RunNow(const Invocation& inv) {

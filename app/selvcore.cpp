@@ -1,4 +1,4 @@
-#include "menu/program.h"
+#include "app/selvcore.h"
 
 #include <string>
 #include <vector>

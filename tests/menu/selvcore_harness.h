@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/selvcore.h"
 #include "console/headless.h"
 #include "core/settings_file.h"
-#include "menu/program.h"
 #include "shared/state.h"
 #include "tests/core/temp_dir.h"
 

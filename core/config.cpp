@@ -35,6 +35,7 @@ constexpr std::string_view kKnownKeys[] = {
     "unlock", "printer", "ephemeris", "dut1", "planner_min_el",
     "rotator", "rotator_tolerance", "rotator_min_el", "rotator_az_range", "rotator_only_in_receive",
     "rig", "rig_frequency", "doppler",
+    "feed_file", "feed_udp",  // the feed's (feed/feed_config.cpp)
 };
 
 // Edits (insert, delete, replace, swap two neighbours) that turn a into b.

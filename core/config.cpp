@@ -28,13 +28,15 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Every key the program reads from the file, its own here and the station
-// control's (station/station_config.cpp); a line with any other key is
-// reported, so that a misspelt key does not go unnoticed.
+// Every key the program reads from the file, its own here, the station
+// control's (station/station_config.cpp) and the operator's sky's
+// (horizon/horizon_settings.h); a line with any other key is reported, so
+// that a misspelt key does not go unnoticed.
 constexpr std::string_view kKnownKeys[] = {
     "unlock", "printer", "ephemeris", "dut1", "planner_min_el",
     "rotator", "rotator_tolerance", "rotator_min_el", "rotator_az_range", "rotator_only_in_receive",
     "rig", "rig_frequency", "doppler",
+    "horizon", "antenna_max_el", "dx_min_el", "refraction", "pressure_hpa", "temperature_c", "humidity_pct",
     "feed_file", "feed_udp",  // the feed's (feed/feed_config.cpp)
 };
 

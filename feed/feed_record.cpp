@@ -106,3 +106,9 @@ std::string FeedJson(const FeedFigures& f) {
   out += f.following ? ",\"following\":true}\n" : ",\"following\":false}\n";
   return out;
 }
+
+std::string IsoUtcText(int year, int month, int day, int hour, int minute, int second) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", year, month, day, hour, minute, second);
+  return buf;
+}

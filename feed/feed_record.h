@@ -23,3 +23,6 @@ struct FeedFigures {
 std::string FeedText(const FeedFigures& f);
 // One JSON object on one line (with its line end), null for such a figure.
 std::string FeedJson(const FeedFigures& f);
+
+// "2024-03-17T19:00:05Z".
+std::string IsoUtcText(int year, int month, int day, int hour, int minute, int second);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "astro/moment.h"
-#include "core/state.h"
 #include "planner/conditions.h"
 
 DayMinute MinuteOf(const UtcMoment& utc) {
@@ -14,18 +12,12 @@ DayMinute MinuteOf(const UtcMoment& utc) {
   return {utc.day, std::min(minute, kMinutesPerDay - 1)};
 }
 
-MomentOutlook OutlookAt(const UtcMoment& utc, const MoonView& now, std::optional<double> skyK, bool withDx,
-                        bool withWindow) {
+MomentOutlook OutlookAt(const UtcMoment& utc, const MoonView& now, const Station& home, const Station* dx,
+                        double band, std::optional<double> skyK) {
   EphemerisModel& model = Ephemeris();
-  const Station home = Home_Station(), dx = DX_Station();
   MomentOutlook o;
-  o.echo = EchoFiguresAt(model, utc, home, withDx ? &dx : nullptr, state.BAND, now);
+  o.echo = EchoFiguresAt(model, utc, home, dx, band, now);
   if (skyK) o.degradationDb = DegradationDb(now.distanceRatio, *skyK);
   o.sunSeparationDeg = AngleBetween(now.home, model.Sun(utc, home).home) * 180 / std::numbers::pi;
-  if (withDx && withWindow) {
-    const DayMinute m = MinuteOf(utc);
-    o.haveWindow = true;
-    o.window = FindWindowAhead(m.dn, m.minute, CurrentPlannerSettings());
-  }
   return o;
 }

@@ -1,9 +1,11 @@
 // The figures of a moment beyond the positions: the Sun's distance from the
-// Moon against published eclipses, the degradation and the window as the
-// planner works them out, and nothing of a DX station without one.
+// Moon against published eclipses, the degradation as the
+// planner works it out, and nothing of a DX station without one.
 #include "planner/moment_outlook.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "astro/moment.h"
 #include "planner/conditions.h"
@@ -17,10 +19,10 @@ class MomentOutlookTest : public PlannerTest {
     UseEphemeris(EphemerisKind::Classic);
     PlannerTest::TearDown();
   }
-  MomentOutlook At(const UtcMoment& t, std::optional<double> sky, bool withDx, bool window = true) {
-    const Station dx = DX_Station();
-    const MoonView now = Ephemeris().Moon(t, Home_Station(), withDx ? &dx : nullptr, state.BAND);
-    return OutlookAt(t, now, sky, withDx, window);
+  MomentOutlook At(const UtcMoment& t, std::optional<double> sky, bool withDx) {
+    const Station home = Home_Station(), dx = DX_Station();
+    const MoonView now = Ephemeris().Moon(t, home, withDx ? &dx : nullptr, state.BAND);
+    return OutlookAt(t, now, home, withDx ? &dx : nullptr, state.BAND, sky);
   }
 };
 
@@ -36,24 +38,23 @@ TEST_F(MomentOutlookTest, SunAndMoonTogetherInAnEclipseAndOppositeAtFullMoon) {
   }
 }
 
-TEST_F(MomentOutlookTest, DegradationAndWindowAreThePlannersOwn) {
+TEST_F(MomentOutlookTest, DegradationIsThePlannersWithTheStationsReceiver) {
   const UtcMoment t = MomentOf(2001, 12, 5, 14, 30, 0);
   const MoonView now = Ephemeris().Moon(t, Home_Station(), nullptr, state.BAND);
   const MomentOutlook o = At(t, 400.0, true);
   ASSERT_TRUE(o.degradationDb);
   EXPECT_DOUBLE_EQ(*o.degradationDb, DegradationDb(now.distanceRatio, 400));
-  ASSERT_TRUE(o.haveWindow);
-  const WindowAhead w = FindWindowAhead(t.day, 14 * 60 + 30, CurrentPlannerSettings());
-  EXPECT_EQ(o.window.kind, w.kind);
-  EXPECT_EQ(o.window.end.minute, w.end.minute);
-  EXPECT_EQ(o.window.start.minute, w.start.minute);
+  // By hand: 40 log10(RO / 0.9451) plus the noise rise over the coldest sky
+  // (210 K) with 35.39 K for the 0.5 dB noise figure.
+  const double tr = 290 * (std::pow(10, 0.05) - 1);
+  EXPECT_NEAR(*o.degradationDb,
+              40 * std::log10(now.distanceRatio / 0.9451) + 10 * std::log10((400 + tr) / (210 + tr)), 1e-4);
   EXPECT_TRUE(o.echo.haveDx);
 }
 
 TEST_F(MomentOutlookTest, WithoutADxStationOrSkyTheirFiguresStayOut) {
   const MomentOutlook o = At(MomentOf(2001, 12, 5, 14, 30, 0), std::nullopt, false);
   EXPECT_FALSE(o.degradationDb);
-  EXPECT_FALSE(o.haveWindow);
   EXPECT_FALSE(o.echo.haveDx);
   EXPECT_GT(o.echo.spreadHz, 0);
 }

@@ -11,21 +11,22 @@ FeedFigures FeedFiguresOf(const FeedMoment& m) {
   f.az = m.az * kDeg;
   f.el = m.el * kDeg;
   f.following = m.following;
-  if (!m.moon || !m.outlook) return f;
+  if (!m.outlook) return f;
   // Doppler shift and spread both grow in proportion to the carrier.
   const double scale = m.band != 0 ? m.frequencyHz / std::fabs(m.band) : 0;
+  const EchoFigures& e = m.outlook->echo;
   f.frequencyHz = m.frequencyHz;
-  f.echoDopplerHz = m.moon->echoDoppler * scale;
-  f.spreadHz = m.outlook->echo.spreadHz * scale;
-  f.echoDelayS = m.outlook->echo.delayS;
+  f.echoDopplerHz = m.echoDopplerHz * scale;
+  f.spreadHz = e.spreadHz * scale;
+  f.echoDelayS = e.delayS;
   f.degradationDb = m.outlook->degradationDb;
   if (m.haveDx) {
-    f.dxAz = m.moon->dx.azimuth * kDeg;
-    f.dxEl = m.moon->dx.elevation * kDeg;
-    f.dxDopplerHz = m.moon->dxDoppler * scale;
-    if (m.outlook->echo.haveDx) {
-      f.dxSpreadHz = m.outlook->echo.dxSpreadHz * scale;
-      f.dxDelayS = m.outlook->echo.dxDelayS;
+    f.dxAz = m.dxAz * kDeg;
+    f.dxEl = m.dxEl * kDeg;
+    f.dxDopplerHz = m.dxDopplerHz * scale;
+    if (e.haveDx) {
+      f.dxSpreadHz = e.dxSpreadHz * scale;
+      f.dxDelayS = e.dxDelayS;
     }
   }
   return f;

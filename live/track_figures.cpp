@@ -209,8 +209,11 @@ void TrackFigures::FeedAt(const TrackTarget& target, const ClockReading& utc, bo
   f.az = m.az;
   f.el = m.el;
   if (target.source == kMoon) {
-    f.moon = &m.view;
     f.outlook = &m.outlook;
+    f.echoDopplerHz = m.view.echoDoppler;
+    f.dxDopplerHz = m.view.dxDoppler;
+    f.dxAz = m.view.dx.azimuth;
+    f.dxEl = m.view.dx.elevation;
   }
   f.haveDx = target.dx.has_value();
   f.band = target.band;

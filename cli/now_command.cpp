@@ -28,7 +28,8 @@ UtcDateTime AtMinute(const DayMinute& m) {
 }
 
 // The echo's spread and delay, the degradation, the Sun's distance from the
-// Moon and the common window now or next: after every column `now` had.
+// Moon and the common window now or next: after every figure `now` had,
+// before where the figures come from.
 void AddOutlook(Record& r, const TargetFigures& t, const UtcDateTime& at) {
   const MomentOutlook* o = t.moon && t.outlook ? &*t.outlook : nullptr;
   const bool both = o && t.haveDx;
@@ -95,9 +96,9 @@ Outcome RunNow(const Invocation& inv) {
       {"dx_range_rate_mps", both(rec::MetresPerSecond(t.dxRangeRate))},
       {"sky_temp_k", moon(rec::Kelvin(t.skyK))},
   };
+  AddOutlook(r, t, at);
   AddStations(r, home, dx.empty() ? nullptr : &dx.front());
   AddModel(r);
-  AddOutlook(r, t, at);
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
 }

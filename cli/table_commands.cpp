@@ -70,7 +70,8 @@ Value SkyNote(std::string_view skt) {
 }
 
 // The echo's spread and delay and the degradation of a row, after every
-// column the table had: the DX path's only with a DX station.
+// figure the table had and before where they come from: the DX path's only
+// with a DX station.
 void AddEchoFigures(Record& r, const TargetFigures& f, double skyK) {
   const bool dx = f.haveDx && f.echo && f.echo->haveDx;
   r.push_back({"spread_hz", f.echo ? rec::Spread(f.echo->spreadHz) : rec::Missing()});
@@ -117,9 +118,9 @@ class MoonRecords : public TableRows {
     r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     AddDxFigures(r_, more);
+    AddEchoFigures(r_, more, s.KT);
     AddSources(r_, home_, dx_);
     AddModel(r_);
-    AddEchoFigures(r_, more, s.KT);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
@@ -165,9 +166,9 @@ class WindowRecords : public TableRows {
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(more.dxRangeRate)});
     r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
+    AddEchoFigures(r_, more, sky);
     AddSources(r_, home_, dx_);
     AddModel(r_);
-    AddEchoFigures(r_, more, sky);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }

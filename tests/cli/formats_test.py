@@ -42,15 +42,21 @@ FIRST_COLUMNS = {
     "distance": "home_lat_deg,home_lon_deg,home_grid,dx_lat_deg,dx_lon_deg,dx_grid,distance_km,bearing_deg,"
                 "back_bearing_deg",
 }
-# The columns that follow them: how each station was found and which model
-# made the figures, then the echo's figures.
+# The columns added after them: the echo's figures (and for now the Sun and
+# the window).
 ECHO_COLUMNS = "spread_hz,dx_spread_hz,echo_delay_s,dx_delay_s,degradation_db"
+ADDED_COLUMNS = {
+    "now": ECHO_COLUMNS + ",sun_sep_deg,window_end_utc,next_window_utc,next_window_min,window_left_min",
+    "moon": ECHO_COLUMNS,
+    "windows": ECHO_COLUMNS,
+}
+# The columns that end a row: how each station was found and which model
+# made the figures.
 LAST_COLUMNS = {
     "now": "home_call,home_grid,home_lat_deg,home_lon_deg,home_source,dx_call,dx_grid,dx_lat_deg,dx_lon_deg,"
-           "dx_source,model," + ECHO_COLUMNS + ",sun_sep_deg,window_end_utc,next_window_utc,next_window_min,"
-           "window_left_min",
-    "moon": "home_source,dx_source,model," + ECHO_COLUMNS,
-    "windows": "home_source,dx_source,model," + ECHO_COLUMNS,
+           "dx_source,model",
+    "moon": "home_source,dx_source,model",
+    "windows": "home_source,dx_source,model",
     "sun": "home_source,model",
     "distance": "home_source,dx_source",
 }
@@ -167,6 +173,8 @@ def main():
                 check({r[0] for r in body} == {"FN42", "K1ABC"}, f"{args}: a block for each DX station")
             first = FIRST_COLUMNS[args[0]].split(",")
             last = LAST_COLUMNS.get(args[0], "").split(",") if args[0] in LAST_COLUMNS else []
+            if args[0] in ADDED_COLUMNS:
+                last = ADDED_COLUMNS[args[0]].split(",") + last
             check(header[:len(first)] == first, f"{args}: the first columns {header[:len(first)]} changed")
             check(header[len(first):] in (last, ["lat_dms", "lon_dms"]),
                   f"{args}: columns {header[len(first):]} after the first ones")

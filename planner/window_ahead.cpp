@@ -8,22 +8,24 @@
 
 namespace {
 
-// The common minutes from minute 0 of a first day on, each day swept by the
-// planner's own sweep as far as it is asked for (an hour at a time).
+// The common minutes from a minute of a first day on, each day swept by the
+// planner's own sweep as far as it is asked for (an hour at a time); the
+// first day from that minute, the others from 00:00.
 class CommonMinutes {
  public:
-  CommonMinutes(double firstDn, double minElDeg) : firstDn_(firstDn), minElDeg_(minElDeg) {}
+  CommonMinutes(double firstDn, int firstMinute, double minElDeg)
+      : firstDn_(firstDn), firstMinute_(firstMinute), minElDeg_(minElDeg) {}
 
-  // Minute k counted from 00:00 of the first day.
+  // Minute k counted from 00:00 of the first day (k >= the first minute).
   bool At(long k) {
     const auto day = static_cast<size_t>(k / kMinutesPerDay);
     const int minute = static_cast<int>(k % kMinutesPerDay);
-    while (days_.size() <= day) days_.push_back(std::make_unique<Day>(firstDn_ + static_cast<double>(days_.size()), minElDeg_));
-    Day& d = *days_[day];
-    if (minute >= d.swept) {
-      d.swept = std::min(kMinutesPerDay, (minute / 60 + 1) * 60);
-      d.sweep.Advance(d.swept);
+    while (days_.size() <= day) {
+      const double dn = firstDn_ + static_cast<double>(days_.size());
+      days_.push_back(std::make_unique<Day>(dn, minElDeg_, days_.empty() ? firstMinute_ : 0));
     }
+    Day& d = *days_[day];
+    if (minute >= d.sweep.Next()) d.sweep.Advance(std::min(kMinutesPerDay, (minute / 60 + 1) * 60));
     return d.minutes.up[static_cast<size_t>(minute)] == kBothUp;
   }
 
@@ -33,19 +35,20 @@ class CommonMinutes {
 
  private:
   struct Day {
-    Day(double dn, double minElDeg) : sweep(dn, minElDeg, minutes) {}
+    Day(double dn, double minElDeg, int first) : sweep(dn, minElDeg, minutes, first) {}
     DayMinutes minutes;
     DaySweep sweep;
-    int swept = 0;
   };
-  double firstDn_, minElDeg_;
+  double firstDn_;
+  int firstMinute_;
+  double minElDeg_;
   std::vector<std::unique_ptr<Day>> days_;
 };
 
 }  // namespace
 
 WindowAhead FindWindowAhead(double dn, int minute, const PlannerSettings& settings) {
-  CommonMinutes common(dn, settings.minElDeg);
+  CommonMinutes common(dn, minute, settings.minElDeg);
   const long now = minute;
   WindowAhead w;
   // The first minute from `from` on (up to `limit`) that is common or not.

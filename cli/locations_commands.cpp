@@ -13,7 +13,7 @@
 #include "cli/working_files.h"
 #include "core/state.h"
 #include "core/startup.h"
-#include "locations/geodesic.h"
+#include "locations/wgs84_geodesic.h"
 
 namespace {
 
@@ -78,9 +78,12 @@ Outcome RunDistance(const Invocation& inv) {
   if (dx.empty()) return UsageFailure("distance needs --dx STATION");
   UseAsDX(dx.front());
   const auto& s = state;
-  const Geodesic there = EllipsoidDistance(s.N1, s.E1, s.N2, s.E2);
-  const Geodesic back = EllipsoidDistance(s.N2, s.E2, s.N1, s.E1);
-  const bool apart = std::isfinite(there.km) && there.km >= 1;
+  // One WGS-84 geodesic gives all three figures: the way back is the reverse
+  // of its azimuth at the far end. (The calculator screen's closed formula
+  // takes its bearings on a sphere, a quarter of a degree off from the far
+  // end of a long path and far more near the antipode.)
+  const GeodesicPath path = Wgs84Inverse(s.N1, s.E1, s.N2, s.E2);
+  const bool apart = std::isfinite(path.km) && path.km >= 1;
   Record r = {
       {"home_lat_deg", rec::Degrees(s.N1 * s.RD)},
       {"home_lon_deg", rec::Degrees(s.E1 * s.RD)},
@@ -88,10 +91,10 @@ Outcome RunDistance(const Invocation& inv) {
       {"dx_lat_deg", rec::Degrees(s.N2 * s.RD)},
       {"dx_lon_deg", rec::Degrees(s.E2 * s.RD)},
       {"dx_grid", rec::Text(StationGrid(dx.front()))},
-      {"distance_km", rec::Kilometres(std::isfinite(there.km) ? there.km : 0)},
+      {"distance_km", rec::Kilometres(std::isfinite(path.km) ? path.km : 0)},
       // Below a kilometre the direction means nothing, as on the screen.
-      {"bearing_deg", apart ? rec::Degrees(there.bearing * s.RD) : rec::Missing()},
-      {"back_bearing_deg", apart ? rec::Degrees(back.bearing * s.RD) : rec::Missing()},
+      {"bearing_deg", apart ? rec::Degrees(path.azimuth1 * s.RD) : rec::Missing()},
+      {"back_bearing_deg", apart ? rec::Degrees(BackBearing(path) * s.RD) : rec::Missing()},
   };
   AddSources(r, home, &dx.front());
   RecordWriter(StandardOutput(), format).Write(r);

@@ -238,7 +238,7 @@ TEST_F(CliTables, TheRowsFollowTheEphemerisModel) {
   dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
   const auto precise = TextLines(ConsoleReport(Home_DX_Calc, "", "FN42", first, last, 20));
   ASSERT_NE(precise, classic);
-  EXPECT_NE(precise.at(1).find("Precise ephemeris"), std::string::npos) << precise.at(1);
+  EXPECT_NE(precise.at(2).find("Precise ephemeris"), std::string::npos) << precise.at(2);  // below the title
   EXPECT_EQ(run({"windows", "--dx", "FN42"}, "precise"), precise);
   EXPECT_EQ(run({"--classic", "windows", "--dx", "FN42"}, "classic"), classic);
   dir.Put("SELVCORE.CFG", "ephemeris = classic\n");

@@ -127,7 +127,7 @@ TEST(StationControl, DrivesTheDummyDaemons) {
   cfg.doppler = DopplerMode::OwnEcho;
   StationControl control(cfg);
   TrackSnapshot now;
-  now.az = 12.0, now.el = 8.0, now.ownDoppler = -412.4;
+  now.az = 12.0, now.el = 8.0, now.ownShift = ShiftPerHertz(-412.4, 144120000);
   for (int i = 0; i < 2000 && control.StatusLine().find("RIG 144119588 ok") == std::string::npos; ++i) {
     control.Update(now);
     ::usleep(1000);

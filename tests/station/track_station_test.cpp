@@ -116,7 +116,7 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
   Moves moves;
   FakeServer rot([&](const std::string& line) {
     moves.Add(line);
-    return std::string("RPRT 0\n");
+    return std::string(line == "p" ? "0.0\n0.0\n" : "RPRT 0\n");  // the idle read of the position, or a move
   });
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) +
             "\nrotator_tolerance = 2\nrotator_min_el = 40\nrotator_az_range = -180-180\n");
@@ -141,7 +141,7 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
 
 TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   std::atomic<int> calls{0};
-  FakeServer rot([&](const std::string&) -> std::string {
+  FakeServer rot([&](const std::string& line) -> std::string {
     const int n = calls++;
     if (n < 2) {
       ::usleep(700000);  // slower than the answer time-out
@@ -150,7 +150,7 @@ TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
     if (n < 4) return "RPRT -1\n";
     if (n < 6) return "CLOSE";
     if (n < 8) return "?? \x01\n";
-    return "RPRT 0\n";
+    return line == "p" ? "10.0\n20.0\n" : "RPRT 0\n";
   });
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.01\n");
   // Watch the status line while the failures go by, then let it recover.
@@ -173,11 +173,13 @@ TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   std::string recovered;
   timed.HoldAt(timed.Now() + 60000000 - 50000, [&] {
     const std::string line = ScreenText(22, 1, 58);
-    if (line.find(" ok") != std::string::npos) recovered = line;
+    // Back after failures, the position is sent again and that is said first.
+    if (line.find(" ok") != std::string::npos || line.find("ROT restored: P ") == 0) recovered = line;
     return !recovered.empty();
   });
   RunMinutes(1);
-  EXPECT_NE(recovered.find(" ok"), std::string::npos) << ScreenText(22, 1, 58);
+  EXPECT_TRUE(recovered.find(" ok") != std::string::npos || recovered.find("ROT restored: P ") == 0)
+      << ScreenText(22, 1, 58);
 }
 
 TEST_F(TrackStation, F5StopsAndResumesFollowing) {
@@ -211,7 +213,7 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   std::mutex m;
   std::vector<std::pair<std::string, std::string>> relayed;
   FakeServer relay([&](const std::string& line) {
-    const std::string answer = Ask(rotd.port(), line, 1);
+    const std::string answer = Ask(rotd.port(), line, line == "p" ? 2 : 1);
     std::lock_guard<std::mutex> lock(m);
     relayed.push_back({line, answer});
     return answer + "\n";
@@ -232,10 +234,11 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000") << ScreenRow(1);
   // The rotator was last sent to where the Moon stands, and took it.
   const double az = FNA(state.HMAZ), el = FNA(state.HMEL);
-  std::vector<std::pair<std::string, std::string>> commands;
+  std::vector<std::pair<std::string, std::string>> commands;  // the moves, not the idle reads ("p")
   {
     std::lock_guard<std::mutex> lock(m);
-    commands = relayed;
+    for (const auto& c : relayed)
+      if (c.first != "p") commands.push_back(c);
   }
   ASSERT_FALSE(commands.empty());
   const auto last = commands.back();

@@ -72,6 +72,7 @@ SkedStation SkedStationOf(const NamedStation& st) {
   s.grid = StationGrid(st);
   s.source = st.source;
   s.where = {st.north, st.east, st.heightM};
+  s.zoneHours = st.zoneHours;
   return s;
 }
 

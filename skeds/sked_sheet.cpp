@@ -86,7 +86,7 @@ SkedSheet MakeSkedSheet(const Station& home, const Station& dx, const SheetReque
     HomeMinutes homeMinutes(home, q.dn, q.minElDeg);
     CommonMinutes minutes(homeMinutes, dx, -back * kMinutesPerDay);
     w = WindowAtOrAfter(minutes, at, q.searchDays);
-    if (w.length == 0 || w.start > minutes.First() || back >= kFollowWindowDays) break;
+    if (w.length == 0 || w.start > minutes.First() || back >= kFollowDays) break;
   }
   if (w.length == 0) return sheet;
   // The sheet counts from the day the window opens on.

@@ -1,6 +1,7 @@
 #pragma once
 // One station of a sked list: who it is, where it came from, and where it
 // stands, or why it has no usable position.
+#include <optional>
 #include <string>
 
 #include "astro/ephemeris_model.h"
@@ -11,6 +12,7 @@ struct SkedStation {
   std::string grid;      // display form of its grid square ("" when unknown)
   std::string source;    // "call list", "database #425", "locator", ...
   Station where;         // radians and metres
+  std::optional<double> zoneHours;  // UTC offset, east positive, when the source gives one
   // Why the station cannot be planned for; empty when its position is usable.
   std::string unusable;
   bool Usable() const { return unusable.empty(); }

@@ -60,7 +60,7 @@ std::vector<SkedWindow> WindowsOpening(CommonMinutes& c, int days) {
     }
     // Followed for at most so many days after the day it opens on; what
     // runs on beyond that belongs to no day.
-    const SkedMinute limit = (SplitMinute(g).day + 1 + kFollowWindowDays) * kMinutesPerDay;
+    const SkedMinute limit = (SplitMinute(g).day + 1 + kFollowDays) * kMinutesPerDay;
     out.push_back(WindowFrom(c, g, limit));
     g = RunEnd(c, out.back().End(), end);
   }
@@ -76,6 +76,6 @@ SkedWindow WindowAtOrAfter(CommonMinutes& c, SkedMinute g, int days) {
     while (start < end && !c.Common(start)) ++start;
     if (start >= end) return {};
   }
-  const SkedMinute limit = (SplitMinute(start).day + 1 + kFollowWindowDays) * kMinutesPerDay;
+  const SkedMinute limit = (SplitMinute(start).day + 1 + kFollowDays) * kMinutesPerDay;
   return WindowFrom(c, start, limit);
 }

@@ -4,6 +4,7 @@
 // as the planner finds a day's.
 #include <vector>
 
+#include "planner/planner_day.h"
 #include "skeds/common_minutes.h"
 
 struct SkedWindow {
@@ -14,12 +15,9 @@ struct SkedWindow {
   SkedMinute End() const { return start + length; }
 };
 
-// A window is followed past the end of the days asked for by at most this
-// many days, so that a Moon that never sets at either station still ends it.
-inline constexpr int kFollowWindowDays = 31;
-
 // The windows that open in the first `days` days (a window already open at
-// the first 00:00 opened before them), each followed to its end.
+// the first 00:00 opened before them), each followed to its end, as the
+// planner follows a day's last window: for at most kFollowDays days more.
 std::vector<SkedWindow> WindowsOpening(CommonMinutes& minutes, int days);
 
 // The window holding minute g, or else the first to open after it within

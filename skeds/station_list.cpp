@@ -27,12 +27,16 @@ std::string Trim(std::string_view s) {
   return std::string(s);
 }
 
-// The frequency a band field starts with (MHz: "144", "10368", "432 MHz"), or
-// nothing when it starts with none.
+// The frequency of a band field in MHz ("144", "10368", "432 MHz"), or
+// nothing when it gives none ("2m", "70 cm").
 std::optional<double> FieldMHz(const std::string& field) {
   const std::string t = Trim(field);
   if (t.empty() || !(t[0] >= '0' && t[0] <= '9')) return std::nullopt;
-  return std::strtod(t.c_str(), nullptr);
+  char* end = nullptr;
+  const double mhz = std::strtod(t.c_str(), &end);
+  const std::string unit = Upper(Trim(end));
+  if (!unit.empty() && unit != "MHZ") return std::nullopt;
+  return mhz;
 }
 
 // The band of the program's table a frequency belongs to: the one nearest it
@@ -146,6 +150,7 @@ std::vector<SkedStation> UserDatabaseStations(const MemberArray& members, int me
     st.location = Trim(m.DXQTH.str());
     st.source = "database #" + std::to_string(i);
     st.unusable = PositionFault(m);
+    st.zoneHours = m.DXGMT;
     if (st.Usable()) {
       st.where = {DmsToRadians(m.DXLAD, m.DXLAM, m.DXLase, m.DXLAS, 'S'),
                   DmsToRadians(m.DXLOD, m.DXLOM, m.DXLose, m.DXLOS, 'W'), 0};

@@ -27,6 +27,12 @@ std::string Left(const std::string& text, size_t width) {
   return text.size() < width ? text + std::string(width - text.size(), ' ') : text;
 }
 
+// Degrees of an elevation to a tenth, as the screens round it, without a "-0.0".
+std::string Tenths(double radians) {
+  const std::string t = FmtReal(FNA(radians), 0, 1);
+  return t == "-0.0" ? "0.0" : t;
+}
+
 std::string Signed(double v) {
   const long n = std::lround(v);
   return (n > 0 ? "+" : "") + std::to_string(n);
@@ -97,8 +103,8 @@ std::vector<std::string> SheetLines(const SkedSheet& sheet, const SheetStations&
     day = today;
     std::string line = ClockText(p.second) + "  " + std::to_string(p.phase) + "  ";
     line += Left(p.homeTransmits ? home : dx, 10);
-    line += Right(FmtReal(FNA(p.homeEl), 0, 1), 7);
-    line += Right(FmtReal(FNA(p.dxEl), 0, 1), 7);
+    line += Right(Tenths(p.homeEl), 7);
+    line += Right(Tenths(p.dxEl), 7);
     line += Right(Signed(p.homeEchoHz), 9);
     line += Right(Signed(p.dxEchoHz), 9);
     line += Right(Signed(p.pathHz), 7);

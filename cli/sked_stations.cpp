@@ -1,6 +1,5 @@
 #include "cli/sked_stations.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -9,7 +8,6 @@
 #include "cli/working_files.h"
 #include "core/atomic_file.h"
 #include "core/state.h"
-#include "core/station_setup.h"
 #include "locations/call_list.h"
 #include "skeds/station_list.h"
 
@@ -26,10 +24,6 @@ std::string Trim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-int BandInUseMHz() {
-  if (const auto mhz = BandMHz(state.B)) return *mhz;
-  return static_cast<int>(std::lround(std::fabs(state.BAND) / 1e6));
-}
 
 Outcome ReadListFile(const Invocation& inv, const std::string& path, std::vector<SkedStation>& out,
                      Outcome& listFault) {

@@ -7,7 +7,6 @@
 #include "console/screen.h"
 #include "core/atomic_file.h"
 #include "core/state.h"
-#include "core/station_setup.h"
 #include "locations/call_list.h"
 #include "skeds/screen_rows.h"
 #include "skeds/sked_dx.h"
@@ -42,10 +41,6 @@ void Print(RankingView& v) {
 
 void Choose(RankingView& v, int row) { v.chosen = std::clamp(row, 0, std::max(Rows(v) - 1, 0)); }
 
-int BandInUseMHz() {
-  if (const auto mhz = BandMHz(state.B)) return *mhz;
-  return static_cast<int>(std::abs(state.BAND) / 1e6 + 0.5);
-}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
 #include "core/state.h"
 #include "live/periods.h"
 #include "skeds/common_minutes.h"

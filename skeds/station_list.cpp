@@ -104,6 +104,11 @@ std::string PositionFault(const Member& m) {
 
 }  // namespace
 
+int BandInUseMHz() {
+  if (const auto mhz = BandMHz(state.B)) return *mhz;
+  return NearestBandMHz(std::fabs(state.BAND) / 1e6);
+}
+
 std::vector<SkedStation> CallListStations(std::string_view text, int bandMHz) {
   // Per call sign, in the order of the file: the line for the band, or
   // failing that one that names no band.

@@ -12,6 +12,10 @@
 // The first entry of the database that is the operator's own.
 inline constexpr int kFirstUserEntry = 421;
 
+// The band of the settings in force (B, else the frequency BAND), in MHz as
+// the band table names it.
+int BandInUseMHz();
+
 // One station per call sign of the list: its line for the band (MHz) when it
 // has one, else a line whose band field gives no frequency at all; calls
 // whose every line names another band are left out, and so is a heading line

@@ -7,6 +7,8 @@
 #include "performance/performance.h"
 #include "planner/planner_screen.h"
 #include "shared/state.h"
+#include "skeds/ranking_screen.h"
+#include "skeds/sheet_screen.h"
 #include "tables/date_entry.h"
 #include "tables/tables.h"
 
@@ -30,12 +32,29 @@ void RunTable(void (*table)(), void (*planner)() = nullptr) {
   ResetRequestFlags();
 }
 
+// The sked screens the planner opens: the stations ranked over the page's
+// days (F2) and the sked sheet at the cursor (F3).
+struct SkedsOnPlanner {
+  SkedsOnPlanner() {
+    SetPlannerHandOffs({.stations = [](const PlannerView& v) {
+                          return Sked_Stations(v.firstDn, static_cast<int>(v.days.size()), v.settings.minElDeg);
+                        },
+                        .sheet = [](const PlannerView& v, double dn, int minute) {
+                          Sked_Sheet(dn, minute, v.settings.minElDeg);
+                        }});
+  }
+  ~SkedsOnPlanner() { SetPlannerHandOffs({}); }
+  SkedsOnPlanner(const SkedsOnPlanner&) = delete;
+  SkedsOnPlanner& operator=(const SkedsOnPlanner&) = delete;
+};
+
 // What F9 opens on the common windows' date entry.
 void PlannerFromDateEntry() {
   if (state.DXQTH.empty()) {
     SelectDXFirstNotice();
     return;
   }
+  const SkedsOnPlanner skeds;
   Window_Planner();
 }
 

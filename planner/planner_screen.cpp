@@ -9,8 +9,8 @@
 #include "console/crt.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "planner/planner_print.h"
+#include "shared/state.h"
 
 namespace {
 

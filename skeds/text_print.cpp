@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "console/printer.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
 #include "tables/printer_page.h"
 #include "tables/report.h"
 

@@ -16,6 +16,7 @@ TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   f.moon = true;
   f.az = m.home.azimuth;
   f.el = m.home.elevation;
+  f.geocentricEl = m.home.geocentricElevation;
   f.haveDx = haveDx;
   f.dxAz = m.dx.azimuth;
   f.dxEl = m.dx.elevation;
@@ -66,6 +67,7 @@ TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
   TargetFigures f;
   f.az = b.home.azimuth;
   f.el = b.home.elevation;
+  f.geocentricEl = b.home.geocentricElevation;
   f.ra = b.place.ra;
   f.dec = b.place.dec;
   f.gha = b.place.gha;

@@ -7,6 +7,7 @@
 
 struct TargetFigures {
   double az = 0, el = 0;      // home, radians; the Moon's elevation corrected for parallax
+  double geocentricEl = 0;    // home, radians: the direction from the Earth's centre, as the tables test it
   bool haveDx = false;
   double dxAz = 0, dxEl = 0;  // DX station, radians
   double ra = 0, dec = 0, gha = 0;  // radians

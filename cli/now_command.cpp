@@ -9,7 +9,10 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_columns.h"
+#include "cli/sky_options.h"
 #include "cli/working_files.h"
+#include "astro/angles.h"
 #include "console/cp437.h"
 #include "core/state.h"
 #include "live/source_table.h"
@@ -25,6 +28,8 @@ Outcome RunNow(const Invocation& inv) {
   if (auto f = ReadDxStations(inv, dx)) return f;
   if (auto f = ReadMoment(inv, at)) return f;
   if (auto f = ReadTarget(inv, source)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   if (source == 1)
     if (auto f = LoadSkyTable()) return f;
   if (!dx.empty()) UseAsDX(dx.front());
@@ -39,7 +44,7 @@ Outcome RunNow(const Invocation& inv) {
       {"utc", rec::Text(IsoUtc(at))},
       {"target", rec::Text(Cp437ToUtf8(SourceByNumber(source)->name))},
       {"az_deg", deg(t.az)},
-      {"el_deg", deg(t.el)},
+      {"el_deg", HomeElevation(sky, t.el * s.RD)},
       {"ra_h", rec::Hours(t.ra / s.TP * 24)},
       {"dec_deg", deg(t.dec)},
       {"gha_deg", deg(t.gha)},
@@ -55,6 +60,7 @@ Outcome RunNow(const Invocation& inv) {
   };
   AddStations(r, home, dx.empty() ? nullptr : &dx.front());
   AddModel(r);
+  AddSkyColumns(r, sky, t.el * s.RD, t.az * s.RD, FNA(t.geocentricEl) > 0);
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
 }

@@ -10,6 +10,8 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_columns.h"
+#include "cli/sky_options.h"
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
@@ -122,7 +124,8 @@ class MoonRecords : public TableRows {
 
 class WindowRecords : public TableRows {
  public:
-  WindowRecords(Format f, const NamedStation& home) : writer_(StandardOutput(), f), home_(home) {}
+  WindowRecords(Format f, const NamedStation& home, const OperatorSky& sky)
+      : writer_(StandardOutput(), f), home_(home), sky_(sky) {}
   void Station(const NamedStation& dx) { dx_ = &dx; }
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
@@ -134,7 +137,7 @@ class WindowRecords : public TableRows {
     r_.push_back({"utc", rec::Text(IsoUtc(utc))});
     r_.push_back({"local_time", LocalTime(utc, s.InvalidHMTime, HomeOffsetMinutes())});
     r_.push_back({"az_deg", rec::Degrees(Deg(s.HMAZ))});
-    r_.push_back({"el_deg", rec::Degrees(Deg(s.HMEL))});
+    r_.push_back({"el_deg", HomeElevation(sky_, Deg(s.HMEL))});
     r_.push_back({"dec_deg", rec::Degrees(Deg(s.MDC))});
     r_.push_back({"gha_deg", rec::Degrees(Deg(s.MGH))});
     r_.push_back({"ra_h", rec::Hours(RaHours(s.MRA))});
@@ -154,6 +157,8 @@ class WindowRecords : public TableRows {
     r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
     AddSources(r_, home_, dx_);
     AddModel(r_);
+    // A row is the table's: the Moon up at both stations by its rule.
+    AddSkyColumns(r_, sky_, Deg(s.HMEL), Deg(s.HMAZ), true);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
@@ -161,6 +166,7 @@ class WindowRecords : public TableRows {
  private:
   RecordWriter writer_;
   const NamedStation& home_;
+  const OperatorSky& sky_;
   const NamedStation* dx_ = nullptr;
   Record r_;
 };
@@ -239,7 +245,9 @@ Outcome RunWindows(const Invocation& inv) {
   TablePlan plan;
   if (auto f = PrepareTable(inv, true, plan)) return f;
   if (plan.dx.empty()) return UsageFailure("windows needs at least one --dx STATION");
-  WindowRecords records(plan.format, plan.home);
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
+  WindowRecords records(plan.format, plan.home, sky);
   if (plan.format == Format::Text) StartText();
   for (const NamedStation& dx : plan.dx) {
     UseAsDX(dx);

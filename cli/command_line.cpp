@@ -44,7 +44,7 @@ const std::vector<CommandEntry>& Commands() {
       {"sun", RunSun, {"home", "exact", "from", "to", "days", "step", "format"}},
       {"chart",
        RunChart,
-       {"home", "dx", "exact", "from", "to", "days", "band", "freq", "horizon", "dx-min-el", "refraction"}},
+       {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq", "horizon", "dx-min-el", "refraction"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "exact", "format"}},
       {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq"}},

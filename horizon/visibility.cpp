@@ -16,7 +16,10 @@ double HorizonElevationDeg(const OperatorSky& sky, double azimuthDeg) {
 }
 
 bool HomeVisible(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg) {
-  const double homeEl = HomeElevationDeg(sky, homeTrueElDeg);
+  return HomeVisibleAt(sky, HomeElevationDeg(sky, homeTrueElDeg), homeAzimuthDeg);
+}
+
+bool HomeVisibleAt(const OperatorSky& sky, double homeEl, double homeAzimuthDeg) {
   if (sky.profile && homeEl < sky.profile->ElevationAt(homeAzimuthDeg)) return false;
   return !(sky.antennaMaxEl < 90 && homeEl > sky.antennaMaxEl);
 }

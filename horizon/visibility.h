@@ -31,6 +31,8 @@ MinuteVisibility VisibilityOf(const OperatorSky& sky, double homeTrueElDeg, doub
 // Its two halves, for a caller that follows each station apart.
 bool HomeVisible(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg);
 bool DxVisible(const OperatorSky& sky, double dxTrueElDeg);
+// The home half for an elevation already made what HomeElevationDeg gives.
+bool HomeVisibleAt(const OperatorSky& sky, double homeElDeg, double homeAzimuthDeg);
 
 // Whether the sky changes anything: a profile, a limit or refraction in
 // force. Without, every figure and every minute stay the tables' own.

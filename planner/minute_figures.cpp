@@ -5,10 +5,11 @@
 #include "astro/sky.h"
 #include "astro/time_scales.h"
 #include "core/state.h"
+#include "horizon/visibility.h"
 #include "planner/minute_sweep.h"
 #include "tables/table_specs.h"
 
-MinuteFigures FiguresAt(double dn, int minute) {
+MinuteFigures FiguresAt(double dn, int minute, const OperatorSky* sky) {
   auto& s = state;
   const Station dx = DX_Station();
   const MoonView m = Ephemeris().Moon(MinuteMoment(dn, minute), Home_Station(), &dx, s.BAND);
@@ -24,7 +25,7 @@ MinuteFigures FiguresAt(double dn, int minute) {
   Hours_Decimal_to_Hours_and_Minutes();
   f.utc = s.GMT_TIME.str();
   f.homeAz = m.home.azimuth;
-  f.homeEl = m.home.elevation;
+  f.homeEl = sky && sky->refraction ? HomeElevationDeg(*sky, s.RD * m.home.elevation) / s.RD : m.home.elevation;
   f.dxAz = m.dx.azimuth;
   f.dxEl = m.dx.elevation;
   f.declination = m.place.dec;

@@ -22,7 +22,7 @@ ISO_LOCAL = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
 NAME = re.compile(r"^[a-z][a-z_]*$")
 UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db")
 TEXT_COLUMNS = {"utc", "local_time", "dx_local_time", "dx", "target", "sky_note", "grid", "home_grid", "dx_grid",
-                "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model"}
+                "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model", "visible"}
 
 # The columns each command has always had, in their order: new columns only
 # ever follow them, so that a reader of these keeps working.
@@ -42,12 +42,12 @@ FIRST_COLUMNS = {
                 "back_bearing_deg",
 }
 # The columns that follow them: how each station was found and which model
-# made the figures.
+# made the figures, then the operator's sky.
 LAST_COLUMNS = {
     "now": "home_call,home_grid,home_lat_deg,home_lon_deg,home_source,dx_call,dx_grid,dx_lat_deg,dx_lon_deg,"
-           "dx_source,model",
+           "dx_source,model,horizon_el_deg,visible",
     "moon": "home_source,dx_source,model",
-    "windows": "home_source,dx_source,model",
+    "windows": "home_source,dx_source,model,horizon_el_deg,visible",
     "sun": "home_source,model",
     "distance": "home_source,dx_source",
 }
@@ -171,6 +171,9 @@ def main():
                 fields = dict(zip(header, row))
                 if "model" in fields:
                     check(fields["model"] == "classic", f"{args}: model {fields['model']!r}")
+                if "visible" in fields:
+                    check(fields["visible"] in ("yes", "no"), f"{args}: visible {fields['visible']!r}")
+                    check(fields["horizon_el_deg"] == "", f"{args}: a horizon without a profile")
                 for side in ("home", "dx"):
                     if side + "_source" in fields:
                         option = "--" + side

@@ -143,6 +143,7 @@ bool HandleKey(TrackLocals& locals, TrackStation& station) {
 void Track() {
   TrackStation station;
   TrackLocals locals;
+  locals.horizon.sky = TrackOperatorSky();
   BuildTrackScreen(locals);
   for (;;) {
     if (TrackKeyPressed(locals, station.Configured()) && !HandleKey(locals, station)) return;

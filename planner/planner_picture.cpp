@@ -126,19 +126,24 @@ bool MarkHasStar(const std::vector<PlannerDay>& days) {
 }
 
 // The title; on the screen with the model's mark at its right end, and with
-// "Horizon" before it while a horizon profile is in force. A long DX name is
-// cut short where it would run into the marks or past the page.
+// "Horizon" before it while a horizon profile is in force (then the mark
+// takes its short word and the frequency no blanks, so that the DX name
+// keeps its room). A long DX name is cut short where it would run into the
+// marks or past the page.
 PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark, bool profile) {
   PictureRow row = BlankRow();
   RowWriter w(row);
   constexpr int kTextX = 15;
   w.Text(1, "WINDOW PLANNER", LightGreen);
-  const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days)) : std::string();
+  const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days), profile) : std::string();
+  const int markX = profile ? ScreenCols + 1 - static_cast<int>(mark.size()) : kPreciseMarkX;
+  std::string mhz = MHzText();
+  if (profile) mhz.erase(0, mhz.find_first_not_of(' '));
   std::string dx = DXName();
-  std::string rest = "  " + MHzText() + " MHz";
+  std::string rest = "  " + mhz + " MHz";
   if (!days.empty()) rest += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
   const std::string head = "  " + std::string(state.CALL.view()) + " - ";
-  int end = mark.empty() ? ScreenCols : kPreciseMarkX - 2;
+  int end = mark.empty() ? ScreenCols : markX - 2;
   if (profile) {
     end -= static_cast<int>(kHorizonMark.size());
     w.Text(end + 1, kHorizonMark, LightCyan);
@@ -146,7 +151,7 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark, bool pro
   const int room = end + 1 - kTextX - static_cast<int>(head.size() + rest.size());
   if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
   w.Text(kTextX, head + dx + rest, Yellow);
-  if (!mark.empty()) w.Text(kPreciseMarkX, mark, LightCyan);
+  if (!mark.empty()) w.Text(markX, mark, LightCyan);
   return row;
 }
 
@@ -339,14 +344,16 @@ std::vector<std::string> SkyNotes(const PlannerSettings& settings) {
   if (!sky) return lines;
   if (sky->profile) {
     std::string file = sky->profileFile;
-    if (file.size() > 30) file = "..." + file.substr(file.size() - 27);
+    for (char& c : file)  // the page's cells are code page 437: a plain name as it is, anything else marked
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+    if (file.size() > 27) file = "..." + file.substr(file.size() - 24);  // the line within 80 columns
     lines.push_back("Horizon: the Moon over the home station's profile (" + file + ").");
   }
   std::string limits;
   if (sky->antennaMaxEl < 90) limits = "at most " + DegreesOf(sky->antennaMaxEl) + " up at home";
   if (sky->dxMinEl > 0)
-    limits += (limits.empty() ? "" : ", ") + std::string("at least ") + DegreesOf(sky->dxMinEl) + " at the DX station";
-  if (!limits.empty()) lines.push_back("Common minutes: the Moon " + limits + ".");
+    limits += (limits.empty() ? "" : ", ") + std::string("at least ") + DegreesOf(sky->dxMinEl) + " up at the DX station";
+  if (!limits.empty()) lines.push_back("Common minutes: " + limits + ".");
   if (sky->refraction) lines.push_back("Home elevations apparent: radio refraction for the weather of SELVCORE.CFG.");
   return lines;
 }

@@ -12,8 +12,8 @@ constexpr double kDegreesToRadians = 3.14159265358979323846 / 180;
 // How far the azimuth may swing in k minutes while the elevation stays at
 // most highestEl (degrees): the whole round near the zenith.
 double AzimuthSwing(int k, double highestEl) {
-  const double c = std::cos(std::min(highestEl, 89.0) * kDegreesToRadians);
-  return k * kAzimuthDegreesPerMinute / c;
+  if (highestEl >= 89) return 360;
+  return k * kAzimuthDegreesPerMinute / std::cos(highestEl * kDegreesToRadians);
 }
 
 }  // namespace

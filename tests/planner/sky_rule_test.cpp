@@ -75,6 +75,8 @@ struct Pair {
   double antennaMaxEl, dxMinEl;      // what the rule then has
 };
 
+void PrintTo(const Pair& pair, std::ostream* os) { *os << pair.what; }
+
 std::string Degrees(double lat, double lon) {
   std::ostringstream s;
   s.precision(10);

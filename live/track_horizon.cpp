@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "console/colors.h"
 #include "console/format.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "horizon/horizon_settings.h"
 #include "horizon/profile_rise.h"
 #include "horizon/visibility.h"

@@ -7,9 +7,9 @@
 #include "astro/angles.h"
 #include "astro/moment.h"
 #include "astro/time_scales.h"
-#include "core/state.h"
 #include "horizon/visibility.h"
 #include "planner/profile_holds.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -64,20 +64,24 @@ double ShownElevation(const Sighting& sight, const OperatorSky* homeSky) {
 
 }  // namespace
 
-DaySweep::Tracked DaySweep::Track(const Sighting& sight, Side side) const {
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg) {
+  return PlannerViewOf(sight, minElDeg, nullptr, StationSide::Home);
+}
+
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg, const OperatorSky* operatorSky, StationSide side) {
   const double geocentric = state.RD * sight.geocentricElevation;
   const double trueEl = state.RD * sight.elevation;
-  const bool home = side == Side::Home;
+  const bool home = side == StationSide::Home;
   // Only a sky that changes anything is asked: without, the tables' rule alone.
-  const OperatorSky* sky = sky_ && ChangesAnything(*sky_) ? sky_ : nullptr;
+  const OperatorSky* sky = operatorSky && ChangesAnything(*operatorSky) ? operatorSky : nullptr;
   const HorizonProfile* profile = home && sky && sky->profile ? &*sky->profile : nullptr;
   const bool refracted = home && sky && sky->refraction;
   const double el = refracted ? HomeElevationDeg(*sky, trueEl) : trueEl;
   const double az = state.RD * sight.azimuth;
-  Tracked t;
+  StationMinute t;
   if (FNA(sight.geocentricElevation) > 0) {
     t.shownEl = refracted ? FNA(el / state.RD) : FNA(sight.elevation);
-    t.up = minElDeg_ <= 0 || t.shownEl >= minElDeg_;
+    t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
     if (t.up && sky) t.up = home ? HomeVisibleAt(*sky, el, az) : DxVisible(*sky, trueEl);
   }
   // How far the elevation is from each limit it could cross; the apparent
@@ -85,7 +89,7 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, Side side) const {
   double margin = 0;
   if (t.up) {
     margin = geocentric - kRoundingMargin;
-    if (minElDeg_ > 0) margin = std::min(margin, el - (minElDeg_ + kRoundingMargin));
+    if (minElDeg > 0) margin = std::min(margin, el - (minElDeg + kRoundingMargin));
     if (home && sky && sky->antennaMaxEl < 90) margin = std::min(margin, sky->antennaMaxEl - kRoundingMargin - el);
     if (!home && sky && sky->dxMinEl > 0) margin = std::min(margin, trueEl - (sky->dxMinEl + kRoundingMargin));
   } else {
@@ -94,9 +98,9 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, Side side) const {
     // the apparent one may not).
     if (refracted) {
       margin = -geocentric;
-      if (minElDeg_ > 0) margin = std::max(margin, minElDeg_ - kRoundingMargin - el);
+      if (minElDeg > 0) margin = std::max(margin, minElDeg - kRoundingMargin - el);
     } else {
-      margin = std::max(0.0, minElDeg_ - kRoundingMargin) - geocentric;
+      margin = std::max(0.0, minElDeg - kRoundingMargin) - geocentric;
     }
     if (home && sky && sky->antennaMaxEl < 90) margin = std::max(margin, el - (sky->antennaMaxEl + kRoundingMargin));
     if (!home && sky && sky->dxMinEl > 0) margin = std::max(margin, sky->dxMinEl - kRoundingMargin - trueEl);
@@ -107,6 +111,12 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, Side side) const {
   if (profile && t.up) t.holdsFor = std::min(t.holdsFor, MinutesOnSideOfProfile(*profile, el, az, true));
   if (profile && !t.up && el < profile->ElevationAt(az))
     t.holdsFor = std::max(t.holdsFor, MinutesOnSideOfProfile(*profile, el, az, false));
+  return t;
+}
+
+DaySweep::Tracked DaySweep::Track(const Sighting& sight, StationSide side) const {
+  Tracked t;
+  static_cast<StationMinute&>(t) = PlannerViewOf(sight, minElDeg_, sky_, side);
   return t;
 }
 
@@ -140,13 +150,13 @@ void DaySweep::Advance(int end) {
     const UtcMoment t{dn_, MinuteHours(m), year_};
     if (askHome && askDX) {
       const MoonView v = model.Moon(t, home_, &dx_, band);
-      h = Track(v.home, Side::Home);
-      d = Track(v.dx, Side::DX);
+      h = Track(v.home, StationSide::Home);
+      d = Track(v.dx, StationSide::DX);
       lastBoth_ = m;
     } else if (askHome) {
-      h = Track(model.Moon(t, home_, nullptr, band).home, Side::Home);
+      h = Track(model.Moon(t, home_, nullptr, band).home, StationSide::Home);
     } else if (askDX) {
-      d = Track(model.Moon(t, dx_, nullptr, band).home, Side::DX);  // the DX station alone
+      d = Track(model.Moon(t, dx_, nullptr, band).home, StationSide::DX);  // the DX station alone
     }
     const auto i = static_cast<size_t>(m);
     out_.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));

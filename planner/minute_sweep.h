@@ -4,6 +4,8 @@
 // rows, for every minute of one UTC day.
 #include "astro/ephemeris_model.h"
 #include "horizon/operator_sky.h"
+#include <cstdint>
+
 #include "planner/day_minutes.h"
 
 // The moment (UT hours) of minute 0..1440 of a day, exactly as a table run at
@@ -29,6 +31,20 @@ void BeginDay(double dn);
 // station's elevation is the apparent one when refraction is on.
 void SweepDay(double dn, double minElDeg, DayMinutes& out, const OperatorSky* sky = nullptr);
 
+// What one station's sighting says at a minute by that rule: whether the
+// Moon counts as up there, the elevation shown, and for how many following
+// minutes that surely stays so. The sweeps below and any planning over many
+// stations go by it; with an operator's sky, for the home station or the DX
+// station as the sky sees each.
+struct StationMinute {
+  bool up = false;
+  double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation, apparent at home with refraction)
+  int holdsFor = 0;    // following minutes whose state surely stays the same
+};
+enum class StationSide : uint8_t { Home, DX };
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg);
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg, const OperatorSky* sky, StationSide side);
+
 // The same, a part of the day at a time, in the order of time (so that the
 // work for a slice can follow its minutes while the astronomy has that hour
 // at hand).
@@ -44,15 +60,11 @@ class DaySweep {
 
  private:
   // What is known of one station's Moon at a minute.
-  struct Tracked {
-    bool up = false;
-    double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation, apparent at home with refraction)
-    int holdsFor = 0;    // following minutes whose state surely stays the same
+  struct Tracked : StationMinute {
     bool Known() const { return holdsFor > 0; }
     bool KnownDown() const { return Known() && !up; }
   };
-  enum class Side : uint8_t { Home, DX };
-  Tracked Track(const Sighting& sight, Side side) const;
+  Tracked Track(const Sighting& sight, StationSide side) const;
 
   double dn_, minElDeg_;
   const OperatorSky* sky_;

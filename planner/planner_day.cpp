@@ -4,13 +4,13 @@
 #include <deque>
 #include <limits>
 
-#include "core/config.h"
-#include "core/state.h"
-#include "horizon/horizon_settings.h"
+#include "config/config.h"
+#include "horizon/current_sky.h"
 #include "planner/conditions.h"
 #include "planner/lower_elevation_extremes.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -106,8 +106,9 @@ PlannerSettings CurrentPlannerSettings(OperatorSky sky) {
 }
 
 PlannerSettings CurrentPlannerSettings() {
-  std::vector<std::string> reports;  // told once at start
-  return CurrentPlannerSettings(MakeOperatorSky(LoadHorizonSettings(reports), reports));
+  PlannerSettings settings = CurrentPlannerSettings(OperatorSky{});
+  settings.sky = CurrentOperatorSky();
+  return settings;
 }
 
 PlannerDay PlanDay(double dn, const PlannerSettings& settings) { return PlanDays(dn, 1, settings).front(); }

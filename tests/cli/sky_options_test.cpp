@@ -120,7 +120,12 @@ TEST_F(CliSky, TheHorizonColumnIsTheProfileAtTheMoonsAzimuthAndVisibleClearsIt) 
     ASSERT_EQ(b.rows.size(), 1u);
     const CsvRow& row = b.rows[0];
     EXPECT_NEAR(std::stod(row[b.Column("horizon_el_deg")]), TreesAt(std::stod(row[b.Column("az_deg")])), 2e-6);
-    for (size_t c = 0; c + 2 < row.size(); ++c) EXPECT_EQ(row[c], a.rows[0][c]) << b.header[c];
+    // The window ahead follows the sky (below); every other figure stays.
+    for (size_t c = 0; c + 2 < row.size(); ++c) {
+      if (b.header[c].find("window") == std::string::npos) {
+        EXPECT_EQ(row[c], a.rows[0][c]) << b.header[c];
+      }
+    }
   }
 
   // The printed table keeps its own rule and columns.
@@ -128,6 +133,44 @@ TEST_F(CliSky, TheHorizonColumnIsTheProfileAtTheMoonsAzimuthAndVisibleClearsIt) 
     return dir.Run(With({"windows", "--dx", "FN42", "--from", "2024-03-20", "--step", "30"}, more)).out;
   };
   EXPECT_EQ(text({"--horizon", "TREES.TXT", "--refraction", "on"}), text({}));
+}
+
+TEST_F(CliSky, NowsWindowAheadClearsTheProfileToo) {
+  // At 07:00 on 21 March 2024 the Moon is just up at home and the DX station:
+  // a window by the tables' rule, but behind the trees. The window `now`
+  // names is the first run of 1-minute rows that clear them.
+  const std::vector<std::string> at = {"now", "--dx", "FN42", "--at", "2024-03-21T07:00", "--format", "csv"};
+  const Csv open = ReadCsv(dir.Run(at));
+  EXPECT_NE(open.rows[0][open.Column("window_end_utc")], "") << "in a window by the tables' rule";
+  const Csv trees = ReadCsv(dir.Run(With(at, {"--horizon", "TREES.TXT"})));
+  const CsvRow& now = trees.rows.at(0);
+  const Csv rows = ReadCsv(dir.Run({"windows", "--dx", "FN42", "--from", "2024-03-21T07:00", "--days", "2", "--step",
+                                    "1", "--format", "csv", "--horizon", "TREES.TXT"}));
+  const size_t utc = rows.Column("utc"), az = rows.Column("az_deg"), el = rows.Column("el_deg");
+  std::string start;
+  int length = 0;
+  std::string previous;
+  for (const CsvRow& row : rows.rows) {
+    const bool clears = std::stod(row[el]) >= TreesAt(std::stod(row[az]));
+    // Rows a minute apart: a gap is a minute the table left out.
+    const auto minuteOf = [](const std::string& t) {
+      return std::stoi(t.substr(8, 2)) * 1440 + std::stoi(t.substr(11, 2)) * 60 + std::stoi(t.substr(14, 2));
+    };
+    const bool follows = !previous.empty() && minuteOf(row[utc]) == minuteOf(previous) + 1;
+    if (!start.empty()) {
+      if (!clears || !follows) break;
+      ++length;
+    } else if (clears && row[utc] > "2024-03-21T07:00:00Z") {
+      start = row[utc];
+      length = 1;
+    }
+    previous = row[utc];
+  }
+  ASSERT_FALSE(start.empty());
+  EXPECT_EQ(now[trees.Column("window_end_utc")], "");
+  EXPECT_EQ(now[trees.Column("next_window_utc")], start);
+  EXPECT_EQ(now[trees.Column("next_window_min")], std::to_string(length));
+  EXPECT_EQ(now.back(), "no");
 }
 
 TEST_F(CliSky, RefractionLiftsTheHomeElevationAlone) {

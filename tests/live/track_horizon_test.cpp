@@ -11,7 +11,7 @@
 #include <string>
 
 #include "astro/ephemeris_model.h"
-#include "core/config.h"
+#include "config/config.h"
 #include "live/live.h"
 #include "live_test_support.h"
 #include "tests/core/temp_dir.h"

@@ -12,7 +12,7 @@
 #include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "planner/day_minutes.h"
 #include "planner/minute_sweep.h"
 #include "planner/profile_holds.h"

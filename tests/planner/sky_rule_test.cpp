@@ -14,9 +14,9 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
-#include "core/config.h"
+#include "config/config.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "planner/planner_day.h"
 #include "tests/core/temp_dir.h"
 #include "tests/planner/window_rows.h"

@@ -8,6 +8,7 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/date_entry.h"
+#include "printer/printer_notice.h"
 #include "core/state.h"
 #include "core/station_setup.h"
 #include "shared/civil_date.h"

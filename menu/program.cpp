@@ -5,7 +5,7 @@
 
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/config.h"
 #include "core/settings_file.h"

@@ -10,7 +10,7 @@
 #include "live/live.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
-#include "tables/report.h"
+#include "printer/printer_notice.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/state.h"
 #include "planner/planner_print.h"

@@ -14,7 +14,7 @@
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "core/config.h"
 #include "menu/program.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/crt.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/config.h"
 #include "tests/menu/selvcore_harness.h"

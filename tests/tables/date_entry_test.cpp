@@ -11,6 +11,7 @@
 #include "console/pckeys.h"
 #include "core/date_entry.h"
 #include "core/state.h"
+#include "printer/printer_notice.h"
 #include "table_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "core/startup.h"
 #include "core/state.h"
 #include "reference_model.h"

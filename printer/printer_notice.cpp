@@ -1,10 +1,11 @@
+#include "printer/printer_notice.h"
+
 #include <string>
 
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "printer/printer_file.h"
+#include "shared/state.h"
 
 void ShowPrinterNotice() {
   TextColor(Yellow);

@@ -1,8 +1,9 @@
 #include "cli/records.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "cli/number_text.h"
 
 Value rec::Number(double v, int decimals, int shown) {
   Value x;
@@ -29,18 +30,6 @@ Value rec::MetresPerSecond(double v) { return Number(v, 3, 1); }
 Value rec::Kilometres(double v) { return Number(v, 3, 1); }
 Value rec::Kelvin(double v) { return Number(v, 1, 0); }
 Value rec::Decibels(double v) { return Number(v, 3, 2); }
-
-void AppendFixed(std::string& out, double v, int decimals) {
-  char buf[64];
-  const auto [end, err] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  if (err != std::errc()) {
-    out += "0";
-    return;
-  }
-  std::string_view s(buf, static_cast<size_t>(end - buf));
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos) s.remove_prefix(1);
-  out.append(s);
-}
 
 namespace {
 

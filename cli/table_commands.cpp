@@ -25,7 +25,7 @@ namespace {
 // How a table is worked out and printed.
 template <typename Row, typename Texts>
 struct TableForm {
-  std::optional<Row> (*rowAt)(const UtcMoment&, const TableStations&, const TableSettings&);
+  std::optional<Row> (*rowAt)(const UtcMoment&, const TableStations&, const TableSettings&, HorizonSkip*);
   Texts (*texts)(const Row&);
   std::string (*line)(const Texts&);
   std::vector<std::string> (*heading)();
@@ -52,7 +52,7 @@ class PrintedRows : public TableSteps {
     return !StandardOutput().Closed();
   }
   bool Step(const UtcMoment& at) override {
-    const std::optional<Row> row = form_.rowAt(at, stations_, settings_);
+    const std::optional<Row> row = form_.rowAt(at, stations_, settings_, &skip_);
     if (!row) return true;
     MakeRowTimeTexts();
     PrintedLine(form_.line(form_.texts(*row)));
@@ -63,6 +63,7 @@ class PrintedRows : public TableSteps {
   const TableForm<Row, Texts>& form_;
   TableStations stations_;
   TableSettings settings_;
+  HorizonSkip skip_;
   bool first_ = true;
 };
 
@@ -112,6 +113,7 @@ class RecordRows : public TableSteps {
   RecordWriter writer_;
   TableStations stations_;
   TableSettings settings_;
+  HorizonSkip skip_;
   Record r_;
 };
 
@@ -121,7 +123,7 @@ class MoonRecords : public RecordRows<MoonRow> {
       : RecordRows(f, TableStationsNow(dx != nullptr)), home_(home), dx_(dx) {}
 
  private:
-  std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_); }
+  std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_, &skip_); }
   void Fill(const UtcDateTime& utc, const MoonRow& row) override {
     const MoonFigures& m = row.moon;
     Add("utc", rec::Text(IsoUtc(utc)));
@@ -163,7 +165,7 @@ class WindowRecords : public RecordRows<WindowRow> {
   }
 
  private:
-  std::optional<WindowRow> RowAt(const UtcMoment& at) override { return WindowRowAt(at, stations_, settings_); }
+  std::optional<WindowRow> RowAt(const UtcMoment& at) override { return WindowRowAt(at, stations_, settings_, &skip_); }
   void Fill(const UtcDateTime& utc, const WindowRow& row) override {
     const MoonFigures& m = row.moon;
     Add("dx", rec::Text(dx_->label));
@@ -198,7 +200,7 @@ class SunRecords : public RecordRows<SunRow> {
   SunRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(false)), home_(home) {}
 
  private:
-  std::optional<SunRow> RowAt(const UtcMoment& at) override { return SunRowAt(at, stations_, settings_); }
+  std::optional<SunRow> RowAt(const UtcMoment& at) override { return SunRowAt(at, stations_, settings_, &skip_); }
   void Fill(const UtcDateTime& utc, const SunRow& row) override {
     // The table leaves the Moon's columns empty while it is down.
     auto moon = [&](Value v) { return row.moonUp ? v : rec::Missing(); };

@@ -124,6 +124,18 @@ std::string FmtReal(double value, int width, int decimals) {
   return buf;
 }
 
+void AppendReal(std::string& out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  decimals = std::clamp(decimals, 0, kMostDecimals);
+  char buf[kLongest + 1];
+  char* const end = buf + sizeof buf;
+  if (const char* first = FixedDigits(value, decimals, end)) {
+    out.append(first, static_cast<size_t>(end - first));
+    return;
+  }
+  out += FmtReal(value, 0, decimals);
+}
+
 std::string FmtInt(long value, int width) {
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;

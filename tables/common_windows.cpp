@@ -28,12 +28,14 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
                               {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
                               {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
 
-// The row the run keeps at its step, and its texts once it is shown.
+// The row the run keeps at its step, its texts once it is shown, and the
+// moments ahead that surely keep none.
 std::optional<WindowRow> row;
 WindowTexts texts;
+HorizonSkip skip;
 
 bool Common_Window_Step() {
-  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow());
+  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &skip);
   return row.has_value();
 }
 

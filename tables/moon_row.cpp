@@ -15,12 +15,23 @@ double MoonTablePathLoss(double distanceRatio) {
   return db;
 }
 
-std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set) {
+namespace {
+// A row needs the elevation 1.00 degree or more, after rounding.
+constexpr double kRowElevation = 1;
+}  // namespace
+
+std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
+                                 HorizonSkip* skip) {
+  if (skip && skip->Skips(at, st)) return std::nullopt;
   // With a DX station the whole view is wanted; without one the seam may stop
   // at the horizon test.
   const MoonView m = st.haveDx ? Ephemeris().Moon(at, st.home, &st.dx, set.band)
                                : Ephemeris().MoonIfUp(at, st.home, nullptr, set.band);
-  if (!m.up || std::trunc(FNA(m.home.geocentricElevation)) <= 0) return std::nullopt;
+  if (!m.up || std::trunc(FNA(m.home.geocentricElevation)) <= 0) {
+    if (skip) skip->Saw(at, st, m.home.geocentricElevation, kRowElevation);
+    return std::nullopt;
+  }
+  if (skip) skip->Clear();
   const BodyView sun = Ephemeris().Sun(at, st.home);
   MoonRow r;
   r.moon = MoonFiguresOf(m);

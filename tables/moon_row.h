@@ -6,6 +6,7 @@
 
 #include "astro/moment.h"
 #include "astro/sky.h"
+#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
 
 struct MoonRow {
@@ -18,8 +19,11 @@ struct MoonRow {
 };
 
 // The row at the moment, or none while the Moon's direction from the Earth's
-// centre is below the home station's horizon (to whole degrees).
-std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings);
+// centre is below the home station's horizon (to whole degrees). A sweep
+// forward through time gives its skip, which spares the moments surely
+// without a row.
+std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
+                                 HorizonSkip* skip = nullptr);
 
 // Path loss of the Moon table at a distance ratio: -40 log10 ro, to a tenth
 // plus 0.05, less 1.03 dB.

@@ -29,12 +29,14 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
                               {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
                               {67, kSingleBar}, {73, kDoubleBar}};
 
-// The row the run keeps at its step, and its texts once it is shown.
+// The row the run keeps at its step, its texts once it is shown, and the
+// moments ahead that surely keep none.
 std::optional<MoonRow> row;
 MoonTexts texts;
+HorizonSkip skip;
 
 bool Moon_Step() {
-  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow());
+  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
   return row.has_value();
 }
 

@@ -2,9 +2,20 @@
 
 #include "astro/angles.h"
 
-std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set) {
+namespace {
+// A row needs the elevation 0.01 degree or more, after rounding.
+constexpr double kRowElevation = 0;
+}  // namespace
+
+std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
+                               HorizonSkip* skip) {
+  if (skip && skip->Skips(at, st)) return std::nullopt;
   const BodyView sun = Ephemeris().Sun(at, st.home);
-  if (!(FNA(sun.home.geocentricElevation) > 0)) return std::nullopt;
+  if (!(FNA(sun.home.geocentricElevation) > 0)) {
+    if (skip) skip->Saw(at, st, sun.home.geocentricElevation, kRowElevation);
+    return std::nullopt;
+  }
+  if (skip) skip->Clear();
   SunRow r;
   r.az = sun.home.azimuth;
   r.el = sun.home.elevation;

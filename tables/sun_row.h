@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "astro/moment.h"
+#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
 
 struct SunRow {
@@ -14,5 +15,7 @@ struct SunRow {
 };
 
 // The row at the moment, or none while the Sun's direction from the Earth's
-// centre is below the home station's horizon.
-std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings);
+// centre is below the home station's horizon. A sweep forward through time
+// gives its skip, which spares the moments surely without a row.
+std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
+                               HorizonSkip* skip = nullptr);

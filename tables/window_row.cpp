@@ -1,5 +1,6 @@
 #include "tables/window_row.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -16,6 +17,11 @@ double WindowTablePathLoss(double distanceRatio) {
   return db;
 }
 
+namespace {
+// A row needs both elevations 0.01 degree or more, after rounding.
+constexpr double kRowElevation = 0;
+}  // namespace
+
 bool InCommonWindow(const MoonView& m) {
   return m.up && FNA(m.dx.geocentricElevation) > 0 && FNA(m.home.geocentricElevation) > 0;
 }
@@ -29,8 +35,19 @@ WindowRow WindowRowOf(const MoonView& m) {
   return r;
 }
 
-std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set) {
+std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
+                                     HorizonSkip* skip) {
+  if (skip && skip->Skips(at, st)) return std::nullopt;
   const MoonView m = Ephemeris().MoonIfUp(at, st.home, &st.dx, set.band);
-  if (!InCommonWindow(m)) return std::nullopt;
+  if (!InCommonWindow(m)) {
+    // The lower of the two elevations known keeps the row away (the seam
+    // tests the DX station first and stops there).
+    if (skip) {
+      const double dx = m.dx.geocentricElevation;
+      skip->Saw(at, st, m.up || dx >= 0 ? std::min(dx, m.home.geocentricElevation) : dx, kRowElevation);
+    }
+    return std::nullopt;
+  }
+  if (skip) skip->Clear();
   return WindowRowOf(m);
 }

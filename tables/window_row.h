@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "astro/moment.h"
+#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
 
 struct WindowRow {
@@ -24,8 +25,10 @@ bool InCommonWindow(const MoonView& m);
 WindowRow WindowRowOf(const MoonView& m);
 
 // The row at the moment, or none outside a common window. The stations must
-// include the DX station.
-std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings);
+// include the DX station. A sweep forward through time gives its skip, which
+// spares the moments surely without a row.
+std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
+                                     HorizonSkip* skip = nullptr);
 
 // Path loss of the common-window table at a distance ratio: -40 log10 ro to
 // a tenth, less 1.03 dB.

@@ -24,6 +24,8 @@ std::optional<long> ParseWhole(std::string_view text) {
 void AppendFixed(std::string& out, double v, int decimals) {
   const size_t start = out.size();
   AppendReal(out, v, decimals);
-  const std::string_view s = std::string_view(out).substr(start);
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos) out.erase(start, 1);
+  if (out[start] != '-') return;
+  for (size_t i = start + 1; i < out.size(); ++i)
+    if (out[i] != '0' && out[i] != '.') return;
+  out.erase(start, 1);  // a negative value that rounds to zero
 }

@@ -33,8 +33,15 @@ Value rec::Decibels(double v) { return Number(v, 3, 2); }
 
 namespace {
 
+// A text needs quotes when it holds a comma, a quote or a line end.
+bool NeedsQuotes(std::string_view t) {
+  for (char c : t)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendCsvText(std::string& out, std::string_view t) {
-  if (t.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(t)) {
     out.append(t);
     return;
   }

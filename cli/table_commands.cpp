@@ -99,22 +99,37 @@ class RecordRows : public TableSteps {
   bool Step(const UtcMoment& at) override {
     const std::optional<Row> row = RowAt(at);
     if (!row) return true;
-    r_.clear();
+    filled_ = 0;
     Fill(RowMoment(at), *row);
+    r_.resize(filled_);
+    AddProvenance();
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
 
  protected:
   virtual std::optional<Row> RowAt(const UtcMoment& at) = 0;
+  // The table's own fields of the row.
   virtual void Fill(const UtcDateTime& utc, const Row& row) = 0;
-  void Add(std::string_view name, Value v) { r_.push_back({name, std::move(v)}); }
+  // Where the figures come from, at the end of the row.
+  virtual void AddProvenance() = 0;
+  // The fields are the same, row after row: each row's values go into the
+  // fields the first one made.
+  void Add(std::string_view name, Value v) {
+    if (filled_ < r_.size()) {
+      r_[filled_] = {name, std::move(v)};
+    } else {
+      r_.push_back({name, std::move(v)});
+    }
+    ++filled_;
+  }
 
   RecordWriter writer_;
   TableStations stations_;
   TableSettings settings_;
   HorizonSkip skip_;
   Record r_;
+  size_t filled_ = 0;
 };
 
 class MoonRecords : public RecordRows<MoonRow> {
@@ -147,6 +162,8 @@ class MoonRecords : public RecordRows<MoonRow> {
     Add("dx_doppler_hz", dx ? rec::Hertz(m.dxHz) : rec::Missing());
     Add("pol_offset_deg", dx ? rec::Degrees(FoldedOffsetDegrees(m.polarisationOffset)) : rec::Missing());
     Add("dx_range_rate_mps", dx ? rec::MetresPerSecond(m.dxRangeRate) : rec::Missing());
+  }
+  void AddProvenance() override {
     AddSources(r_, home_, dx_);
     AddModel(r_);
   }
@@ -187,6 +204,8 @@ class WindowRecords : public RecordRows<WindowRow> {
     Add("range_rate_mps", rec::MetresPerSecond(m.rangeRate));
     Add("dx_range_rate_mps", rec::MetresPerSecond(m.dxRangeRate));
     Add("sky_temp_k", rec::Kelvin(row.skyK));
+  }
+  void AddProvenance() override {
     AddSources(r_, home_, dx_);
     AddModel(r_);
   }
@@ -216,7 +235,9 @@ class SunRecords : public RecordRows<SunRow> {
     Add("moon_ra_h", moon(rec::Hours(RaHours(row.moon.ra))));
     Add("moon_dec_deg", moon(rec::Degrees(Deg(row.moon.dec))));
     Add("moon_gha_deg", moon(rec::Degrees(Deg(row.moon.gha))));
-    Add("home_source", rec::Text(home_.source));
+  }
+  void AddProvenance() override {
+    r_.push_back({"home_source", rec::Text(home_.source)});
     AddModel(r_);
   }
 

@@ -15,15 +15,24 @@ double StartHours(int hour, int minute) {
 }
 
 UtcDateTime RowMoment(const UtcMoment& at) {
-  // Rows come day by day: the day's calendar date is worked out once.
+  // Rows come day by day: the day's calendar date (and the next, for a
+  // moment that rounds up to midnight) is worked out once.
   static double lastDn = -1e9;
-  static int64_t day = 0;
+  static CivilDate date, next;
   if (at.day != lastDn) {
     lastDn = at.day;
-    day = DaysSinceEpoch(DateOfDayNumber(at.day));
+    date = DateOfDayNumber(at.day);
+    next = DateOfEpochDay(DaysSinceEpoch(date) + 1);
   }
-  const int64_t seconds = day * 86400 + std::llround(at.hours * 3600);
-  return MomentOfMicros(seconds * 1000000);
+  const long long seconds = std::llround(at.hours * 3600);
+  if (seconds < 0 || seconds >= 2 * 86400) return MomentOfMicros((DaysSinceEpoch(date) * 86400 + seconds) * 1000000);
+  UtcDateTime m;
+  m.date = seconds < 86400 ? date : next;
+  const int inDay = static_cast<int>(seconds % 86400);
+  m.hour = inDay / 3600;
+  m.minute = inDay / 60 % 60;
+  m.second = inDay % 60;
+  return m;
 }
 
 void MakeRowTimeTexts() {

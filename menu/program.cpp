@@ -5,7 +5,6 @@
 
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/config.h"
 #include "core/settings_file.h"
@@ -14,6 +13,7 @@
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
+#include "printer/printer_file.h"
 #include "station/station_config.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
-#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/state.h"
 #include "planner/planner_print.h"
+#include "printer/printer_file.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "tables/sun_text.h"
 
+#include <algorithm>
+
 #include "console/format.h"
 #include "shared/state.h"
 #include "tables/model_note.h"

@@ -14,9 +14,9 @@
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/headless.h"
-#include "printer/printer_file.h"
 #include "core/config.h"
 #include "menu/program.h"
+#include "printer/printer_file.h"
 
 namespace fs = std::filesystem;
 

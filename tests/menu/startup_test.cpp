@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "console/crt.h"
-#include "printer/printer_file.h"
 #include "console/screen.h"
 #include "core/config.h"
+#include "printer/printer_file.h"
 #include "tests/menu/selvcore_harness.h"
 
 namespace {

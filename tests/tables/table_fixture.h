@@ -13,9 +13,9 @@
 
 #include "console/crt.h"
 #include "console/headless.h"
-#include "printer/printer_file.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "printer/printer_file.h"
 #include "reference_model.h"
 
 constexpr double kDR = 0.01745329252;

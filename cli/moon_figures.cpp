@@ -30,11 +30,16 @@ double FoldedOffsetDegrees(double po) {
   return deg;
 }
 
-TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
+TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool withOutlook) {
   auto& s = state;
   const UtcMoment when = MomentOf(utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second);
   const Station home = Home_Station(), dx = DX_Station();
-  if (source == kMoon) return OfMoon(Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND), haveDx);
+  if (source == kMoon) {
+    const MoonView m = Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND);
+    TargetFigures f = OfMoon(m, haveDx);
+    if (withOutlook) f.outlook = OutlookAt(when, m, home, haveDx ? &dx : nullptr, s.BAND, f.skyK);
+    return f;
+  }
   auto body = [&](const Station& st) {
     double ra = 0, dc = 0;
     if (source == kSun || !Fixed_Source_Position(source, ra, dc)) return Ephemeris().Sun(when, st);

@@ -14,6 +14,7 @@
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
+#include "planner/conditions.h"
 #include "shared/state.h"
 #include "tables/moon_text.h"
 #include "tables/row_fields.h"
@@ -94,7 +95,10 @@ Value SkyNote(SunBeside sun) {
 template <typename Row>
 class RecordRows : public TableSteps {
  public:
-  RecordRows(Format f, const TableStations& st) : writer_(StandardOutput(), f), stations_(st), settings_(TableSettingsNow()) {}
+  RecordRows(Format f, const TableStations& st, bool withEcho = false)
+      : writer_(StandardOutput(), f), stations_(st), settings_(TableSettingsNow()) {
+    settings_.withEcho = withEcho;
+  }
   bool Day() override { return !StandardOutput().Closed(); }
   bool Step(const UtcMoment& at) override {
     const std::optional<Row> row = RowAt(at);
@@ -124,6 +128,18 @@ class RecordRows : public TableSteps {
     ++filled_;
   }
 
+  // The echo's spread and delay and the degradation of a Moon row, after
+  // every figure the table had and before where they come from: the DX
+  // path's only with a DX station.
+  void AddEcho(const std::optional<EchoFigures>& echo, double distanceRatio, double skyK) {
+    const bool dx = stations_.haveDx && echo && echo->haveDx;
+    Add("spread_hz", echo ? rec::Spread(echo->spreadHz) : rec::Missing());
+    Add("dx_spread_hz", dx ? rec::Spread(echo->dxSpreadHz) : rec::Missing());
+    Add("echo_delay_s", echo ? rec::Seconds(echo->delayS) : rec::Missing());
+    Add("dx_delay_s", dx ? rec::Seconds(echo->dxDelayS) : rec::Missing());
+    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK)));
+  }
+
   RecordWriter writer_;
   TableStations stations_;
   TableSettings settings_;
@@ -135,7 +151,7 @@ class RecordRows : public TableSteps {
 class MoonRecords : public RecordRows<MoonRow> {
  public:
   MoonRecords(Format f, const NamedStation& home, const NamedStation* dx)
-      : RecordRows(f, TableStationsNow(dx != nullptr)), home_(home), dx_(dx) {}
+      : RecordRows(f, TableStationsNow(dx != nullptr), true), home_(home), dx_(dx) {}
 
  private:
   std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_, &skip_); }
@@ -162,7 +178,9 @@ class MoonRecords : public RecordRows<MoonRow> {
     Add("dx_doppler_hz", dx ? rec::Hertz(m.dxHz) : rec::Missing());
     Add("pol_offset_deg", dx ? rec::Degrees(FoldedOffsetDegrees(m.polarisationOffset)) : rec::Missing());
     Add("dx_range_rate_mps", dx ? rec::MetresPerSecond(m.dxRangeRate) : rec::Missing());
+    AddEcho(row.echo, m.distanceRatio, row.skyK);
   }
+
   void AddProvenance() override {
     AddSources(r_, home_, dx_);
     AddModel(r_);
@@ -174,7 +192,7 @@ class MoonRecords : public RecordRows<MoonRow> {
 
 class WindowRecords : public RecordRows<WindowRow> {
  public:
-  WindowRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(true)), home_(home) {}
+  WindowRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(true), true), home_(home) {}
   // The DX station of the rows that follow (already the shared state's).
   void Station(const NamedStation& dx) {
     dx_ = &dx;
@@ -204,6 +222,7 @@ class WindowRecords : public RecordRows<WindowRow> {
     Add("range_rate_mps", rec::MetresPerSecond(m.rangeRate));
     Add("dx_range_rate_mps", rec::MetresPerSecond(m.dxRangeRate));
     Add("sky_temp_k", rec::Kelvin(row.skyK));
+    AddEcho(row.echo, m.distanceRatio, row.skyK);
   }
   void AddProvenance() override {
     AddSources(r_, home_, dx_);

@@ -416,7 +416,8 @@ PlannerPicture ScreenPicture(const std::vector<PlannerDay>& all, const PageMarks
   while (p.rows.size() < kLegendRow - 1) p.rows.push_back(BlankRow());
   if (overlay.legend) {
     // The notes over the last days, a blank row above them.
-    const std::vector<PictureRow> notes = LegendNotes(settings, star);
+    std::vector<PictureRow> notes = LegendNotes(settings, star);
+    if (!overlay.keys.empty()) notes.push_back(TextRow(overlay.keys, Yellow));
     const size_t first = kLegendRow - 2 - notes.size();
     p.rows[first] = BlankRow();
     std::copy(notes.begin(), notes.end(), p.rows.begin() + static_cast<long>(first + 1));

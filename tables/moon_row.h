@@ -4,6 +4,7 @@
 // echo's Doppler shift and the path loss.
 #include <optional>
 
+#include "astro/echo_figures.h"
 #include "astro/moment.h"
 #include "astro/sky.h"
 #include "tables/horizon_skip.h"
@@ -14,6 +15,7 @@ struct MoonRow {
   double sunAz = 0, sunEl = 0;  // radians
   double pathLoss = 0;  // dB, as the table shows it: never above 0
   double skyK = 0;      // sky temperature behind the Moon
+  std::optional<EchoFigures> echo;  // when the settings ask for it (the DX path's with a DX station)
   SunBeside sun = SunBeside::None;  // the Sun in the beam beside the Moon
   bool sunUp = false;   // the Sun's columns are shown
 };

@@ -5,4 +5,4 @@
 
 TableStations TableStationsNow(bool withDx) { return {Home_Station(), withDx, DX_Station()}; }
 
-TableSettings TableSettingsNow() { return {state.BAND, state.BW}; }
+TableSettings TableSettingsNow() { return {state.BAND, state.BW, false}; }

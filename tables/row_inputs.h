@@ -12,6 +12,7 @@ struct TableStations {
 struct TableSettings {
   double band = 0;       // BAND: minus the frequency in hertz
   double beamWidth = 0;  // BW, degrees: the Sun counts as in the beam within it
+  bool withEcho = false;  // the Moon's rows work out the echo's figures too
 };
 
 // The home station and, when withDx, the DX station of the shared state.

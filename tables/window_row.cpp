@@ -49,5 +49,7 @@ std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& s
     return std::nullopt;
   }
   if (skip) skip->Clear();
-  return WindowRowOf(m);
+  WindowRow r = WindowRowOf(m);
+  if (set.withEcho) r.echo = EchoFiguresAt(Ephemeris(), at, st.home, &st.dx, set.band, m);
+  return r;
 }

@@ -5,6 +5,7 @@
 // temperature.
 #include <optional>
 
+#include "astro/echo_figures.h"
 #include "astro/moment.h"
 #include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
@@ -14,6 +15,7 @@ struct WindowRow {
   double polarisation = 0;  // the offset folded for display (degrees, as shown)
   double pathLoss = 0;  // dB to a tenth, never above 0
   double skyK = 0;      // sky temperature behind the Moon
+  std::optional<EchoFigures> echo;  // when the settings ask for it (the DX path's with a DX station)
 };
 
 // The table keeps a row for this view: the Moon's direction from the Earth's

@@ -15,11 +15,11 @@ bool SameStation(const Station& a, const Station& b) {
 }  // namespace
 
 HorizonSkip::Key HorizonSkip::KeyOf(const UtcMoment& at, const TableStations& stations) {
-  return {stations, &Ephemeris(), at.siderealYear};
+  return {stations, &Ephemeris(), Ephemeris().Kind(), at.siderealYear};
 }
 
 bool HorizonSkip::Same(const Key& a, const Key& b) {
-  return a.model == b.model && a.siderealYear == b.siderealYear && SameStation(a.stations.home, b.stations.home) &&
+  return a.model == b.model && a.kind == b.kind && a.siderealYear == b.siderealYear && SameStation(a.stations.home, b.stations.home) &&
          a.stations.haveDx == b.stations.haveDx && (!a.stations.haveDx || SameStation(a.stations.dx, b.stations.dx));
 }
 

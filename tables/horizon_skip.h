@@ -29,6 +29,7 @@ class HorizonSkip {
   struct Key {
     TableStations stations;
     const EphemerisModel* model = nullptr;
+    EphemerisKind kind = EphemerisKind::Classic;
     int siderealYear = 0;
   };
   static Key KeyOf(const UtcMoment& at, const TableStations& stations);

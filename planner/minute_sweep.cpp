@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "astro/moment.h"
 #include "astro/time_scales.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "astro/time_scales.h"
 #include "console/colors.h"
 #include "console/format.h"
-#include "core/state.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 #include "tables/row_fields.h"
 
 namespace {

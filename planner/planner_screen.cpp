@@ -8,9 +8,9 @@
 #include "astro/time_scales.h"
 #include "console/crt.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "planner/planner_print.h"
 #include "printer/printer_file.h"
+#include "shared/state.h"
 
 namespace {
 

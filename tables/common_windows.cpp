@@ -5,6 +5,8 @@
 
 #include "console/colors.h"
 #include "console/crt.h"
+#include "console/format.h"
+#include "console/screen.h"
 #include "printer/heading.h"
 #include "printer/print_job.h"
 #include "shared/state.h"

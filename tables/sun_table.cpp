@@ -5,8 +5,11 @@
 
 #include "console/colors.h"
 #include "console/crt.h"
+#include "console/format.h"
+#include "console/screen.h"
 #include "printer/heading.h"
 #include "printer/print_job.h"
+#include "shared/pstring.h"
 #include "shared/state.h"
 #include "tables/day_heading.h"
 #include "tables/row_fields.h"

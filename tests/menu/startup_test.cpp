@@ -1,9 +1,9 @@
 // The start-up order as the operator sees it: settings, options file, clock.
 #include <gtest/gtest.h>
 
+#include "config/config.h"
 #include "console/crt.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "printer/printer_file.h"
 #include "tests/menu/selvcore_harness.h"
 

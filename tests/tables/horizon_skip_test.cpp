@@ -7,7 +7,7 @@
 #include <string>
 
 #include "astro/ephemeris_model.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "table_fixture.h"
 #include "tables/horizon_skip.h"
 #include "tables/moon_row.h"

@@ -9,7 +9,7 @@
 #include "astro/angles.h"
 #include "astro/ephemeris_model.h"
 #include "astro/polarisation.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "table_fixture.h"
 #include "tables/moon_row.h"
 #include "tables/sun_row.h"

@@ -15,7 +15,7 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "../core/file_size_limit.h"
 #include "table_fixture.h"
 #include "printer/print_job.h"

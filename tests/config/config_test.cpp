@@ -1,9 +1,9 @@
-#include "core/config.h"
+#include "config/config.h"
 
 #include <gtest/gtest.h>
 
 #include "astro/ephemeris_model.h"
-#include "temp_dir.h"
+#include "tests/core/temp_dir.h"
 
 namespace {
 

@@ -7,17 +7,15 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "printer/printer_notice.h"
-#include "core/state.h"
 #include "core/station_setup.h"
+#include "printer/printer_notice.h"
 #include "shared/civil_date.h"
+#include "shared/state.h"
+#include "tables/date_entry.h"
 
 namespace {
 
 constexpr int kInputRow = 17;
-
-void (*plannerScreen)() = nullptr;
 
 void At(int x, int y, std::string_view text, int fg) {
   TextColor(fg);
@@ -114,29 +112,29 @@ void InputRow() {
   At(75, kInputRow, FmtReal(s.TTYR, 4, 0), Yellow);
 }
 
-void KeyHints() {
+void KeyHints(bool planner) {
   At(8, 25, "[CR]", White);
   At(12, 25, " Compute this Date", Yellow);
   At(38, 25, "[Home] ", White);
   At(45, 25, "Change", Yellow);
   At(62, 25, "[Esc] ", White);
   At(68, 25, "Menu", Yellow);
-  if (plannerScreen) {
+  if (planner) {
     At(8, 24, "[F9]", White);
     At(12, 24, " Planner", Yellow);
   }
 }
 
-void OpenPlanner() {
+void OpenPlanner(void (*planner)()) {
   screens saved;
   ReadScr(saved);
-  plannerScreen();
+  planner();
   WriteScr(saved);
   PrinterBox();  // printing may have been turned off meanwhile
   CursorOff();
 }
 
-void Opening() {
+void Opening(bool planner) {
   auto& s = state;
   ClrScr();
   CursorSmall();
@@ -159,7 +157,7 @@ void Opening() {
     s.EMN = s.TempEMN;
   }
   InputRow();
-  KeyHints();
+  KeyHints(planner);
   CursorOff();
 }
 
@@ -337,11 +335,10 @@ void PrinterCycle() {
   PrinterBox();
 }
 
-}  // namespace
-
-void Day_Data() {
+// The entry, with F9 and its hint when a planner is given.
+void Entry(void (*planner)()) {
   auto& s = state;
-  Opening();
+  Opening(planner != nullptr);
   for (;;) {
     switch (NextKey()) {
       case EscapeKey:
@@ -366,7 +363,7 @@ void Day_Data() {
         PrinterCycle();
         break;
       case F9:
-        if (plannerScreen) OpenPlanner();
+        if (planner) OpenPlanner(planner);
         break;
       default:
         break;
@@ -374,4 +371,8 @@ void Day_Data() {
   }
 }
 
-void SetDateEntryPlanner(void (*planner)()) { plannerScreen = planner; }
+}  // namespace
+
+void Day_Data() { Entry(nullptr); }
+
+void Day_Data_With_Planner(void (*planner)()) { Entry(planner); }

@@ -1,4 +1,4 @@
-#include "core/real48.h"
+#include "shared/real48.h"
 
 #include <gtest/gtest.h>
 

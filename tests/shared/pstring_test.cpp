@@ -1,4 +1,4 @@
-#include "core/pstring.h"
+#include "shared/pstring.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "shared/state.h"
+#include "tables/date_entry.h"
 
 void ComputerChange() {
   auto& s = state;

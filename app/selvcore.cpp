@@ -1,19 +1,19 @@
-#include "menu/program.h"
+#include "app/selvcore.h"
 
 #include <string>
 #include <vector>
 
+#include "config/config.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
 #include "printer/printer_file.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "app/selvcore.h"
 #include "cli/command_line.h"
 #include "console/terminal.h"
-#include "menu/program.h"
 
 namespace {
 int RunConsole() {

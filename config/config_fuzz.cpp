@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/config.h"
+#include "config/config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string path = "/tmp/selv-config-fuzz-" + std::to_string(::getpid()) + ".cfg";

@@ -17,7 +17,6 @@ struct MinuteFigures {
   std::string sky;                    // SKT
 };
 
-// The figures at minute 0..1439 of day number dn, computed by the table's own
-// step for the minute; where the table keeps no row, by the same steps
-// without its visibility test.
+// The figures at minute 0..1439 of day number dn: the table's own row
+// record for the minute, worked out whether or not the table keeps a row.
 MinuteFigures FiguresAt(double dn, int minute);

@@ -6,7 +6,6 @@
 #include "config/config.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
@@ -15,6 +14,7 @@
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 #include "station/station_config.h"
 

@@ -19,8 +19,7 @@ struct MinuteFigures {
   std::string sky;                    // SKT
 };
 
-// The figures at minute 0..1439 of day number dn, computed by the table's own
-// step for the minute; where the table keeps no row, by the same steps
-// without its visibility test. With the sky's refraction on, the home
-// elevation is the apparent one.
+// The figures at minute 0..1439 of day number dn: the table's own row
+// record for the minute, worked out whether or not the table keeps a row.
+// With the sky's refraction on, the home elevation is the apparent one.
 MinuteFigures FiguresAt(double dn, int minute, const OperatorSky* sky = nullptr);

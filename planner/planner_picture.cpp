@@ -15,7 +15,6 @@
 #include "planner/sun_mark.h"
 #include "shared/state.h"
 #include "tables/row_fields.h"
-#include "tables/screen_cells.h"
 
 namespace {
 

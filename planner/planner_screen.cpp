@@ -7,9 +7,9 @@
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "planner/planner_print.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 
 namespace {

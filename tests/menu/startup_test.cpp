@@ -3,8 +3,8 @@
 
 #include "config/config.h"
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
+#include "printer/printer_file.h"
 #include "tests/menu/selvcore_harness.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include "console/screen.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
+#include "horizon/horizon_settings.h"
+#include "horizon/operator_sky.h"
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
@@ -23,6 +25,7 @@ namespace {
 void ApplyConfig() {
   std::vector<std::string> reports = LoadConfig();
   LoadStationConfig(reports);  // unusable rotator or radio settings are told here once
+  MakeOperatorSky(LoadHorizonSettings(reports), reports);  // and the horizon settings, the profile's lines
   if (!reports.empty()) {
     ClrScr();
     int row = 1;

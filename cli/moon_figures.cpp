@@ -13,6 +13,7 @@ TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   TargetFigures f;
   static_cast<MoonFigures&>(f) = MoonFiguresOf(m);
   f.moon = true;
+  f.geocentricEl = m.home.geocentricElevation;
   f.haveDx = haveDx;
   f.polOffset = FoldedOffsetDegrees(f.polarisationOffset);
   f.rangeKm = f.range / 1000;  // the model's own station-to-Moon distance
@@ -49,6 +50,7 @@ TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool wit
   TargetFigures f;
   f.az = b.home.azimuth;
   f.el = b.home.elevation;
+  f.geocentricEl = b.home.geocentricElevation;
   f.ra = b.place.ra;
   f.dec = b.place.dec;
   f.gha = b.place.gha;

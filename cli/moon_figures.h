@@ -12,6 +12,7 @@
 // The Moon's figures (for another target the positions alone: az, el, dxAz,
 // dxEl, ra, dec, gha), and what the command line adds to them.
 struct TargetFigures : MoonFigures {
+  double geocentricEl = 0;  // home, radians: the direction from the Earth's centre, as the tables test it
   bool haveDx = false;
   bool moon = false;      // the figures below and the Moon's own apply
   double polOffset = 0;   // degrees in (-90, 90]

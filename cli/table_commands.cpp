@@ -11,6 +11,8 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_columns.h"
+#include "cli/sky_options.h"
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
@@ -192,7 +194,8 @@ class MoonRecords : public RecordRows<MoonRow> {
 
 class WindowRecords : public RecordRows<WindowRow> {
  public:
-  WindowRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(true), true), home_(home) {}
+  WindowRecords(Format f, const NamedStation& home, const OperatorSky& sky)
+      : RecordRows(f, TableStationsNow(true), true), home_(home), sky_(sky) {}
   // The DX station of the rows that follow (already the shared state's).
   void Station(const NamedStation& dx) {
     dx_ = &dx;
@@ -207,7 +210,7 @@ class WindowRecords : public RecordRows<WindowRow> {
     Add("utc", rec::Text(IsoUtc(utc)));
     Add("local_time", LocalTime(utc, state.InvalidHMTime, HomeOffsetMinutes()));
     Add("az_deg", rec::Degrees(Deg(m.az)));
-    Add("el_deg", rec::Degrees(Deg(m.el)));
+    Add("el_deg", HomeElevation(sky_, Deg(m.el)));
     Add("dec_deg", rec::Degrees(Deg(m.dec)));
     Add("gha_deg", rec::Degrees(Deg(m.gha)));
     Add("ra_h", rec::Hours(RaHours(m.ra)));
@@ -223,14 +226,20 @@ class WindowRecords : public RecordRows<WindowRow> {
     Add("dx_range_rate_mps", rec::MetresPerSecond(m.dxRangeRate));
     Add("sky_temp_k", rec::Kelvin(row.skyK));
     AddEcho(row.echo, m.distanceRatio, row.skyK);
+    elDeg_ = Deg(m.el);
+    azDeg_ = Deg(m.az);
   }
   void AddProvenance() override {
     AddSources(r_, home_, dx_);
     AddModel(r_);
+    // A row is the table's: the Moon up at both stations by its rule.
+    AddSkyColumns(r_, sky_, elDeg_, azDeg_, true);
   }
 
   const NamedStation& home_;
+  const OperatorSky& sky_;
   const NamedStation* dx_ = nullptr;
+  double elDeg_ = 0, azDeg_ = 0;  // the row's home elevation (true) and azimuth
 };
 
 class SunRecords : public RecordRows<SunRow> {
@@ -302,9 +311,11 @@ Outcome RunWindows(const Invocation& inv) {
   TablePlan plan;
   if (auto f = PrepareTable(inv, true, plan)) return f;
   if (plan.dx.empty()) return UsageFailure("windows needs at least one --dx STATION");
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   if (plan.format == Format::Text) StartText();
   // One run of records for all the stations: one header line.
-  WindowRecords records(plan.format, plan.home);
+  WindowRecords records(plan.format, plan.home, sky);
   for (const NamedStation& dx : plan.dx) {
     UseAsDX(dx);
     if (plan.format == Format::Text) {

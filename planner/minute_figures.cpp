@@ -2,12 +2,13 @@
 
 #include "astro/sky.h"
 #include "console/format.h"
+#include "horizon/visibility.h"
 #include "planner/minute_sweep.h"
 #include "shared/state.h"
 #include "tables/row_fields.h"
 #include "tables/window_row.h"
 
-MinuteFigures FiguresAt(double dn, int minute) {
+MinuteFigures FiguresAt(double dn, int minute, const OperatorSky* sky) {
   const TableStations st = TableStationsNow(true);
   // The whole view, so that a minute the table keeps no row has figures too.
   const MoonView m = Ephemeris().Moon(MinuteMoment(dn, minute), st.home, &st.dx, TableSettingsNow().band);
@@ -16,7 +17,7 @@ MinuteFigures FiguresAt(double dn, int minute) {
   f.row = InCommonWindow(m);
   f.utc = FmtZero(minute / 60, 2) + FmtZero(minute % 60, 2);
   f.homeAz = r.moon.az;
-  f.homeEl = r.moon.el;
+  f.homeEl = sky && sky->refraction ? HomeElevationDeg(*sky, state.RD * r.moon.el) / state.RD : r.moon.el;
   f.dxAz = r.moon.dxAz;
   f.dxEl = r.moon.dxEl;
   f.declination = r.moon.dec;

@@ -40,7 +40,8 @@ void PlanPage(PlannerView& v) {
 }
 
 void ReadCursor(PlannerView& v) {
-  v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
+  v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn),
+                              v.settings.Sky());
 }
 
 // The cursor first shows at the first day's best moment (on the next day's

@@ -72,7 +72,8 @@ void ReadValues(const Invocation& inv) {
     if (!ReadRange(inv, range)) {
       Check(InYears(range.from.date) && InYears(range.last));
       const int64_t days = DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date);
-      Check(days >= 0 && days < 36600);
+      // --to may reach to the last year; --days counts a hundred years at most.
+      Check(days >= 0 && (!inv.Has("days") || days < 36600));
       Check(range.stepMinutes >= 1 && range.stepMinutes <= 1440);
     }
   }

@@ -65,13 +65,22 @@ class StationPlatform : public HeadlessPlatform {
   std::vector<const FakeServer*> watched_;
 };
 
-// Holds each answer back until the screen has passed `passes` times more: a
-// screen that waited for the answer would hold it back for good. True when
-// the screen went on.
-bool ScreenGoesOnWithoutTheAnswer(const StationPlatform& screen, long passes = 5) {
-  const long from = screen.passes;
-  return Eventually([&] { return screen.passes >= from + passes; });
-}
+// A daemon's answer held back until the screen has passed a few times more:
+// a screen that waited for the answer would hold it back for good. Once that
+// was seen, answers go at once, so that the test ends soon with the failure.
+class StallWatch {
+ public:
+  explicit StallWatch(const StationPlatform& screen) : screen_(screen) {}
+  void HoldBack(long passes = 5) {
+    if (stalled) return;
+    const long from = screen_.passes;
+    if (!Eventually([&] { return screen_.passes >= from + passes; })) stalled = true;
+  }
+  std::atomic<bool> stalled{false};
+
+ private:
+  const StationPlatform& screen_;
+};
 
 class TrackStation : public LiveScreen {
  protected:
@@ -124,17 +133,17 @@ TEST_F(TrackStation, NothingChangesWithoutSettings) {
 
 TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) {
   Moves moves;
-  std::atomic<bool> stalled{false};
+  StallWatch watch(timed);
   FakeServer rot([&](const std::string& line) {
     moves.Add(line);
-    if (!ScreenGoesOnWithoutTheAnswer(timed)) stalled = true;
+    watch.HoldBack();
     return std::string("RPRT 0\n");
   });
   timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) +
             "\nrotator_tolerance = 2\nrotator_min_el = 40\nrotator_az_range = -180-180\n");
   RunMinutes(60);
-  EXPECT_FALSE(stalled) << "a pass of the screen waited for the daemon";
+  EXPECT_FALSE(watch.stalled) << "a pass of the screen waited for the daemon";
   std::lock_guard<std::mutex> lock(moves.m);
   // An hour of Moon motion at 2 degrees' tolerance: a handful of moves.
   ASSERT_GE(moves.sent.size(), 4u);
@@ -154,14 +163,14 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
 
 TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   std::atomic<int> calls{0};
-  std::atomic<bool> stalled{false};
+  StallWatch watch(timed);
   FakeServer rot([&](const std::string&) -> std::string {
     const int n = calls++;
     if (n < 2) return "";  // no answer within the time-out
     if (n < 4) return "RPRT -1\n";
     if (n < 6) return "CLOSE";
     if (n < 8) return "?? \x01\n";
-    if (!ScreenGoesOnWithoutTheAnswer(timed)) stalled = true;
+    watch.HoldBack();
     return "RPRT 0\n";
   });
   timed.Watch(rot);
@@ -169,7 +178,7 @@ TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   // The failures and their back-offs take about two minutes of the clock.
   RunMinutes(5);
   EXPECT_GE(calls, 10);
-  EXPECT_FALSE(stalled) << "a pass of the screen waited for the daemon";
+  EXPECT_FALSE(watch.stalled) << "a pass of the screen waited for the daemon";
   for (const char* failure : {"ROT no answer", "ROT RPRT -1", "ROT closed", "ROT garbage"})
     EXPECT_TRUE(timed.Shown(failure)) << failure;
   // The daemon answers again, and the screen says so.

@@ -2,7 +2,6 @@
 // unless a test moves it: time-outs and back-offs happen exactly when a test
 // says, and never because the machine is slow.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <string>

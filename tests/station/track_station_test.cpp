@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>

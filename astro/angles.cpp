@@ -2,35 +2,38 @@
 
 #include <cmath>
 
+#include "astro/classic_state.h"
 #include "shared/state.h"
+
+namespace k = astro_constants;
 
 void Set_Astro_Constants() {
   auto& s = state;
-  s.TP = 6.283185307;
-  s.PT = 1.570796327;
-  s.RD = 57.29577951;
-  s.DR = 0.01745329252;
-  s.C1 = 0.91746406;
-  s.S1 = 0.397818675;
+  s.TP = k::TP;
+  s.PT = k::PT;
+  s.RD = k::RD;
+  s.DR = k::DR;
+  s.C1 = k::C1;
+  s.S1 = k::S1;
 }
 
-void ARC_TAN_Routine() {
-  if (state.SI == 0 && state.CO == 0) state.SI = 0.00001;
-  const double a = std::fabs(state.SI);
-  const double b = std::fabs(state.CO);
+void ARC_TAN_Routine(ClassicState& c) {
+  if (c.SI == 0 && c.CO == 0) c.SI = 0.00001;
+  const double a = std::fabs(c.SI);
+  const double b = std::fabs(c.CO);
   if (a > b)
-    state.TH = state.PT - std::atan(b / a);
+    c.TH = k::PT - std::atan(b / a);
   else
-    state.TH = std::atan(a / b);
-  if (state.CO < 0) state.TH = 3.14159265359 - state.TH;
-  if (state.SI < 0) state.TH = -state.TH;
+    c.TH = std::atan(a / b);
+  if (c.CO < 0) c.TH = 3.14159265359 - c.TH;
+  if (c.SI < 0) c.TH = -c.TH;
 }
 
 double TAN(double x) { return std::sin(x) / std::cos(x); }
 
 double FNA(double x) { return std::trunc(100 * state.RD * x + 0.5) / 100; }
 
-double FNB(double x) { return x - state.TP * std::floor(x / state.TP); }
+double FNB(double x) { return x - k::TP * std::floor(x / k::TP); }
 
 double FND(double x) { return std::trunc(10 * x + 0.5) / 10; }
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "astro/angles.h"
+#include "astro/classic_state.h"
 #include "astro/ephemeris.h"
 #include "astro/polarisation.h"
 #include "astro/time_scales.h"
-#include "shared/state.h"
 
 namespace {
 
@@ -18,35 +18,31 @@ constexpr double kSpeedOfLight = 300000000;  // m/s, the theory's own round valu
 constexpr double kEarthRadius = 6378e3;
 constexpr double kMoonMeanDistance = 384401e3;
 
-// DN, GM and the sidereal time of the moment. The year of the date being
-// worked on (YR) belongs to the caller and is given back.
-void SetMoment(const UtcMoment& utc) {
-  auto& s = state;
-  if (s.TP == 0) Set_Astro_Constants();
-  const double year = s.YR;
-  s.YR = utc.siderealYear != 0 ? utc.siderealYear : Year_of_Day_Number(utc.day);
-  Initialise_Sidereal_Time();
-  s.YR = year;
-  s.DN = utc.day;
-  s.GM = utc.hours;
-  GMT_to_GST();
+// The working values of one calculation at the moment: DN, GM and the
+// sidereal time, with the constants of the year the caller names.
+ClassicState AtMoment(const UtcMoment& utc) {
+  ClassicState c;
+  const double year = utc.siderealYear != 0 ? utc.siderealYear : Year_of_Day_Number(utc.day);
+  c.DN = utc.day;
+  c.GM = utc.hours;
+  c.GS = Greenwich_Sidereal_Time(c.DN, c.GM, Sidereal_Year(year));
+  return c;
 }
 
-void Observe(const Station& st) {
-  state.N = st.lat;
-  state.E = st.lon;
+void Observe(ClassicState& c, const Station& st) {
+  c.N = st.lat;
+  c.E = st.lon;
 }
 
 // RA, DC of the body already set: its elevation and azimuth for the station.
-Sighting Horizon() {
-  const auto& s = state;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
+Sighting Horizon(ClassicState& c) {
+  Equatorial_Coordinates_to_Elevation_Conversion(c);
+  Equatorial_Coordinates_to_Azimuth_Conversion(c);
   Sighting v;
-  v.elevation = v.geocentricElevation = s.EL;
-  v.azimuth = s.AZ;
-  v.gha = s.GH;
-  v.declination = s.DC;
+  v.elevation = v.geocentricElevation = c.EL;
+  v.azimuth = c.AZ;
+  v.gha = c.GH;
+  v.declination = c.DC;
   return v;
 }
 
@@ -62,59 +58,54 @@ void MountOf(double az, double el, double lat, double& ha, double& dec) {
 
 // The Moon for one station: parallax, radial velocity, parallactic angle.
 // The mount follows the direction corrected for parallax, as the elevation does.
-Sighting MoonSighting(const Station& st) {
-  const auto& s = state;
-  Observe(st);
-  Sighting v = Horizon();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  Polarisation_offset();
+Sighting MoonSighting(ClassicState& c, const Station& st) {
+  Observe(c, st);
+  Sighting v = Horizon(c);
+  Moon_Distance_and_Parallax_correction(c);
+  Moon_Radial_Velocity(c);
+  Polarisation_offset(c);
   double ha = 0;
-  MountOf(s.AZ, s.CE, st.lat, ha, v.declination);
+  MountOf(c.AZ, c.CE, st.lat, ha, v.declination);
   v.gha = FNB(ha - st.lon);
-  v.elevation = s.CE;
+  v.elevation = c.CE;
   // The station is one Earth radius from the centre, towards its zenith.
-  const double d = s.RO * kMoonMeanDistance;
-  v.range = std::sqrt(d * d - 2 * d * kEarthRadius * std::sin(s.EL) + kEarthRadius * kEarthRadius);
-  v.rangeRate = s.DV;
-  v.parallacticAngle = s.PO;
+  const double d = c.RO * kMoonMeanDistance;
+  v.range = std::sqrt(d * d - 2 * d * kEarthRadius * std::sin(c.EL) + kEarthRadius * kEarthRadius);
+  v.rangeRate = c.DV;
+  v.parallacticAngle = c.PO;
   return v;
 }
 
-SkyPlace Place() {
-  const auto& s = state;
-  return {s.RA, s.DC, s.GH};
-}
+SkyPlace Place(const ClassicState& c) { return {c.RA, c.DC, c.GH}; }
 
 }  // namespace
 
 MoonView ClassicModel::MoonOf(const UtcMoment& utc, const Station& home, const Station* dx, double band,
                               bool upOnly) {
-  auto& s = state;
-  SetMoment(utc);
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
+  ClassicState c = AtMoment(utc);
+  Moon_Position(c);
+  Ecliptic_to_Equatorial_Conversion(c);
   MoonView m;
   if (upOnly) {
     // The horizon tests alone, the DX station's first, as the tables make them.
     for (const auto& [st, view] : {std::pair{dx, &m.dx}, std::pair{&home, &m.home}}) {
       if (!st) continue;
-      Observe(*st);
-      Equatorial_Coordinates_to_Elevation_Conversion();
-      view->geocentricElevation = s.EL;
-      if (s.EL < 0) {
+      Observe(c, *st);
+      Equatorial_Coordinates_to_Elevation_Conversion(c);
+      view->geocentricElevation = c.EL;
+      if (c.EL < 0) {
         m.up = false;
         return m;
       }
     }
   }
-  m.home = MoonSighting(home);
-  m.place = Place();
-  m.distanceRatio = s.RO;
+  m.home = MoonSighting(c, home);
+  m.place = Place(c);
+  m.distanceRatio = c.RO;
   const double d1 = m.home.rangeRate;
   m.echoDoppler = ((d1 + d1) * band) / kSpeedOfLight;
   if (dx) {
-    m.dx = MoonSighting(*dx);
+    m.dx = MoonSighting(c, *dx);
     m.dxDoppler = ((d1 + m.dx.rangeRate) * band) / kSpeedOfLight;
     m.polarisationOffset = m.home.parallacticAngle - m.dx.parallacticAngle;
   }
@@ -122,22 +113,22 @@ MoonView ClassicModel::MoonOf(const UtcMoment& utc, const Station& home, const S
 }
 
 BodyView ClassicModel::Sun(const UtcMoment& utc, const Station& home) {
-  SetMoment(utc);
-  Sun_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Observe(home);
+  ClassicState c = AtMoment(utc);
+  Sun_Position(c);
+  Ecliptic_to_Equatorial_Conversion(c);
+  Observe(c, home);
   BodyView b;
-  b.home = Horizon();
-  b.place = Place();
+  b.home = Horizon(c);
+  b.place = Place(c);
   return b;
 }
 
 BodyView ClassicModel::Fixed(const UtcMoment& utc, double ra2000, double dec2000, const Station& home) {
-  SetMoment(utc);
-  Precess_to_Date(ra2000, dec2000);
-  Observe(home);
+  ClassicState c = AtMoment(utc);
+  Precess_to_Date(c, ra2000, dec2000);
+  Observe(c, home);
   BodyView b;
-  b.home = Horizon();
-  b.place = Place();
+  b.home = Horizon(c);
+  b.place = Place(c);
   return b;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The compact theory behind the seam: the procedures of the time scales, the
-// ephemeris and the polarisation offset, run in their fixed order over the
-// astronomy working set, exactly as the screens always ran them.
+// ephemeris and the polarisation offset, run in their fixed order, exactly as
+// the screens always ran them, over working values of its own
+// (astro/classic_state.h), fresh for every calculation. It reads and writes
+// nothing of the program-wide state; the callers keep what their screens
+// show from the values it returns.
 #include "astro/ephemeris_model.h"
 
 class ClassicModel final : public EphemerisModel {

@@ -2,17 +2,11 @@
 
 #include <cmath>
 
-#include "astro/ephemeris.h"
-#include "astro/polarisation.h"
 #include "astro/source_catalogue.h"
 #include "shared/civil_date.h"
 #include "shared/state.h"
 
 namespace {
-
-constexpr double kSpeedOfLight = 300000000;  // m/s
-constexpr int kMoon = 1;
-constexpr int kSun = 2;
 
 void BackOneDay(ClockReading& r) {
   if (r.day > 1) {
@@ -102,68 +96,3 @@ void Keep_Moon_From_Both_Stations(const MoonView& m) {
 }
 
 bool Fixed_Source_Position(int source, double& ra, double& dc) { return Source_Catalogue_Place(source, ra, dc); }
-
-void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ) {
-  auto& s = state;
-  s.N = s.N1;
-  s.E = s.E1;
-  s.YR = utc.year;
-  s.MN = utc.month;
-  s.DY = utc.day;
-  s.GM = utc.hour + utc.minute / 60.0 + utc.second / 3600.0;
-  Initialise_Sidereal_Time();
-  Date_to_Day_Number();
-  s.TM = s.GM;
-  GMT_to_GST();
-
-  double ra2000 = 0, dec2000 = 0;
-  if (Fixed_Source_Position(s.Source, ra2000, dec2000)) {
-    Precess_to_Date(ra2000, dec2000);
-  } else {
-    // Moon, Sun, or a number without an entry (whatever ecliptic position is left).
-    if (s.Source == kMoon) Moon_Position();
-    if (s.Source == kSun) Sun_Position();
-    Ecliptic_to_Equatorial_Conversion();
-    s.N = s.N2;
-    s.E = s.E2;
-    Equatorial_Coordinates_to_Elevation_Conversion();
-  }
-
-  s.N = s.N1;
-  s.E = s.E1;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  if (s.Source != kMoon) {
-    homeEL = s.EL;
-    homeAZ = s.AZ;
-    return;
-  }
-  Moon_From_Both_Stations(homeEL, homeAZ);
-}
-
-void Moon_From_Both_Stations(double& homeEL, double& homeAZ) {
-  auto& s = state;
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  Polarisation_offset();
-  homeEL = s.CE;
-  homeAZ = s.AZ;
-  s.MRA = s.RA;
-  s.D1 = s.DV;
-  s.P1 = s.PO;
-
-  s.N = s.N2;
-  s.E = s.E2;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  s.MDC = s.DC;
-  s.MGH = s.GH;
-  Polarisation_offset();
-  s.DXEL = s.CE;
-  s.DXAZ = s.AZ;
-  s.D2 = ((s.D1 + s.DV) * s.BAND) / kSpeedOfLight;
-  s.D1 = ((s.D1 + s.D1) * s.BAND) / kSpeedOfLight;
-  s.PO = s.P1 - s.PO;
-}

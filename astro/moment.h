@@ -1,9 +1,9 @@
 #pragma once
-// The live screens' clock conversion and one-moment position calculation: a
-// reading of the computer clock turned into UTC and home local time, the date
-// carry across day, month and year ends, and the target's position for the
-// home station (for the Moon also for the DX station, with both Doppler shifts
-// and the polarisation offset).
+// The live screens' clock conversion and what their one-moment calculation
+// shares: a reading of the computer clock turned into UTC and home local
+// time, the date carry across day, month and year ends, the two stations as
+// the astronomy seam takes them, and the one place where the Moon seen from
+// both stations is kept in the shared values the screens show.
 
 #include "astro/ephemeris_model.h"
 
@@ -32,7 +32,7 @@ ClockReading UTC_to_Local(ClockReading utc, double gmt, int t);
 ClockReading Computer_Reading_to_UTC(const ClockReading& reading);
 ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
 
-// The home station (N1, E1) and the DX station (N2, E2), at sea level.
+// The home station (N1, E1, HMHeight) and the DX station (N2, E2, DXHeight).
 Station Home_Station();
 Station DX_Station();
 
@@ -44,16 +44,3 @@ void Keep_Moon_From_Both_Stations(const MoonView& m);
 // Source numbers 3..9 and 12..20; false for the Moon, the Sun and numbers
 // without an entry.
 bool Fixed_Source_Position(int source, double& ra, double& dc);
-
-// Position of Source at the UTC moment for the home station (N1, E1) into
-// homeEL, homeAZ (radians). For the Moon also: MRA, MDC, MGH, DXEL, DXAZ for
-// the DX station (N2, E2), D1 the home echo Doppler and D2 the Doppler between
-// the stations (Hz at BAND), P1 the home parallactic angle and PO the offset
-// P1 - PO of the two stations (radians; display form by Polarisation_Display).
-void Moment_Calculation(const ClockReading& utc, double& homeEL, double& homeAZ);
-
-// The Moon seen from both stations, once its equatorial position is known and
-// the home station (N1, E1) has its elevation and azimuth: the same values as
-// Moment_Calculation gives for the Moon, from homeEL on. The DX station is the
-// observer afterwards.
-void Moon_From_Both_Stations(double& homeEL, double& homeAZ);

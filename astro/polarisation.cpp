@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "shared/state.h"
+#include "astro/classic_state.h"
 
-void Polarisation_offset() {
-  auto& s = state;
-  s.SI = std::sin(s.LH) * std::cos(s.DC) * std::cos(s.N);
-  s.CO = std::sin(s.N) - std::sin(s.DC) * std::sin(s.EL);
-  ARC_TAN_Routine();
-  s.PO = s.TH;
+void Polarisation_offset(ClassicState& c) {
+  c.SI = std::sin(c.LH) * std::cos(c.DC) * std::cos(c.N);
+  c.CO = std::sin(c.N) - std::sin(c.DC) * std::sin(c.EL);
+  ARC_TAN_Routine(c);
+  c.PO = c.TH;
 }
 
 double Polarisation_Display(double po) {

@@ -120,17 +120,26 @@ void Day_of_Week() {
   state.W = kNames[i >= 0 && i < 7 ? i : 0];
 }
 
-void Initialise_Sidereal_Time() {
-  const double y = state.YR - 1;
-  state.DE = YearBase(y) + 381;
-  const double t = (state.DE + 29218.5) / 36525;
+SiderealYear Sidereal_Year(double yr) {
+  SiderealYear k;
+  k.DE = YearBase(yr - 1) + 381;
+  const double t = (k.DE + 29218.5) / 36525;
   const double r = (t * 0.00002581 + 2400.051262) * t + 6.6460656;
-  state.SE = r - (state.YR - 1900) * 24;
+  k.SE = r - (yr - 1900) * 24;
+  return k;
 }
 
-void GMT_to_GST() {
-  state.GS = 24 * FNC(((state.DN - state.DE) * 0.0657098 + state.SE + state.GM * 1.002738) / 24);
+double Greenwich_Sidereal_Time(double dn, double gm, const SiderealYear& year) {
+  return 24 * FNC(((dn - year.DE) * 0.0657098 + year.SE + gm * 1.002738) / 24);
 }
+
+void Initialise_Sidereal_Time() {
+  const SiderealYear k = Sidereal_Year(state.YR);
+  state.DE = k.DE;
+  state.SE = k.SE;
+}
+
+void GMT_to_GST() { state.GS = Greenwich_Sidereal_Time(state.DN, state.GM, {state.DE, state.SE}); }
 
 void Hours_Decimal_to_Hours_and_Minutes() {
   state.MT = Int(state.TM * 60 + 0.5);

@@ -3,6 +3,7 @@
 // Sun for the home station. Reported in nanoseconds per moment.
 #include <benchmark/benchmark.h>
 
+#include "astro/ephemeris_model.h"
 #include "astro/moment.h"
 #include "core/state.h"
 
@@ -24,19 +25,15 @@ void SetUpStations() {
 
 void BM_Moment(benchmark::State& bench) {
   SetUpStations();
-  ClockReading utc{2024, 9, 21, 2, 27, 0};
-  double hmel = 0, hmaz = 0, sel = 0, saz = 0;
+  const Station home = Home_Station(), dx = DX_Station();
+  int second = 0;
   for (auto _ : bench) {
-    utc.second = (utc.second + 1) % 60;
-    state.Source = 1;
-    Moment_Calculation(utc, hmel, hmaz);
-    state.Source = 2;
-    Moment_Calculation(utc, sel, saz);
-    benchmark::DoNotOptimize(hmel);
-    benchmark::DoNotOptimize(sel);
-    benchmark::DoNotOptimize(state.D1);
-    benchmark::DoNotOptimize(state.D2);
-    benchmark::DoNotOptimize(state.PO);
+    second = (second + 1) % 60;
+    const UtcMoment utc = MomentOf(2024, 9, 21, 2, 27, second);
+    const MoonView moon = Ephemeris().Moon(utc, home, &dx, state.BAND);
+    const BodyView sun = Ephemeris().Sun(utc, home);
+    benchmark::DoNotOptimize(moon);
+    benchmark::DoNotOptimize(sun);
   }
   bench.SetLabel("ns per moment");
 }

@@ -46,16 +46,36 @@ int Spawn(const std::vector<std::string>& args, const char* out) {
   return err == 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A working directory made by `selvcore init`, for the whole run.
-const std::string& WorkDir() {
-  static const std::string dir = [] {
+// A working directory made by `selvcore init`, for the whole run, removed
+// as the program ends. The folder owns its name, so the removal never reads
+// a name already destroyed.
+class WorkFolder {
+ public:
+  WorkFolder() {
     std::string tmpl = (fs::temp_directory_path() / "selv-bench-cli-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
-    if (Spawn({Selvcore(), "init", tmpl}, "/dev/null") != 0) std::abort();
-    std::atexit([] { fs::remove_all(WorkDir()); });
-    return tmpl;
-  }();
-  return dir;
+    path_ = tmpl;
+    if (Spawn({Selvcore(), "init", path_}, "/dev/null") != 0) {
+      Remove();
+      std::abort();
+    }
+  }
+  ~WorkFolder() { Remove(); }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  void Remove() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string path_;
+};
+
+const std::string& WorkDir() {
+  static const WorkFolder folder;
+  return folder.path();
 }
 
 void BM_WindowsCommandMonthToCsv(benchmark::State& bench) {

@@ -10,6 +10,12 @@ bool TakesValue(std::string_view name) {
   return false;
 }
 
+bool IsFlag(std::string_view name) {
+  for (const char* o : kFlagOptions)
+    if (name == o) return true;
+  return false;
+}
+
 }  // namespace
 
 const std::string* Invocation::Value(const std::string& name) const {
@@ -60,8 +66,13 @@ Outcome ReadInvocation(int argc, const char* const* argv, Invocation& out) {
     if (word.rfind("--", 0) == 0) {
       const size_t eq = word.find('=');
       const std::string name = word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-      if (!TakesValue(name)) return UsageFailure("unknown option --" + name);
+      if (!TakesValue(name) && !IsFlag(name)) return UsageFailure("unknown option --" + name);
       if (out.command.empty()) return UsageFailure("option --" + name + " comes after a command");
+      if (IsFlag(name)) {
+        if (eq != std::string::npos) return UsageFailure("option --" + name + " takes no value");
+        out.options[name].emplace_back();
+        continue;
+      }
       std::string v;
       if (auto f = value("--" + name, eq == std::string::npos ? std::nullopt : std::optional(word.substr(eq + 1)), v))
         return f;

@@ -32,14 +32,14 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> kCommands = {
-      {"now", RunNow, {"home", "dx", "at", "target", "band", "freq", "format"}},
-      {"moon", RunMoon, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}},
-      {"windows", RunWindows, {"home", "dx", "from", "to", "days", "step", "band", "freq", "format"}, true},
-      {"sun", RunSun, {"home", "from", "to", "days", "step", "format"}},
-      {"chart", RunChart, {"home", "dx", "from", "to", "days", "band", "freq"}},
+      {"now", RunNow, {"home", "dx", "exact", "at", "target", "band", "freq", "format"}},
+      {"moon", RunMoon, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}},
+      {"windows", RunWindows, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}, true},
+      {"sun", RunSun, {"home", "exact", "from", "to", "days", "step", "format"}},
+      {"chart", RunChart, {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
-      {"distance", RunDistance, {"home", "dx", "format"}},
-      {"follow", RunFollow, {"home", "dx", "at", "target", "band", "freq"}},
+      {"distance", RunDistance, {"home", "dx", "exact", "format"}},
+      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq"}},
       {"init", RunInit, {}, false, 1},
   };
   return kCommands;
@@ -73,13 +73,18 @@ int Fail(const Failure& f) {
 
 }  // namespace
 
-Outcome PrepareCalculation(const Invocation& inv) {
+Outcome PrepareCalculation(const Invocation& inv, NamedStation& home) {
   if (auto f = LoadSettings()) return f;
   for (const std::string& report : LoadSettingsText()) std::fprintf(stderr, "selvcore: %s\n", report.c_str());
   // The model of the setting (now in force), unless the command line names one.
   if (inv.ephemeris) UseEphemeris(*inv.ephemeris, AppConfig().dut1);
-  if (auto f = ReadHome(inv)) return f;
+  if (auto f = ReadHome(inv, home)) return f;
   return ReadBand(inv);
+}
+
+Outcome PrepareCalculation(const Invocation& inv) {
+  NamedStation home;
+  return PrepareCalculation(inv, home);
 }
 
 int RunCommandLine(int argc, const char* const* argv, int (*console)()) {

@@ -3,6 +3,7 @@
 // its work and writes its rows to standard output.
 #include "cli/arguments.h"
 #include "cli/failure.h"
+#include "cli/station_arg.h"
 
 Outcome RunNow(const Invocation& inv);
 Outcome RunMoon(const Invocation& inv);
@@ -17,4 +18,6 @@ Outcome RunInit(const Invocation& inv);
 
 // The settings file and the options every calculation takes: the home
 // station, the band, SELVCORE.CFG (whose refused lines go to standard error).
+// The home station it read is handed back for the outputs that name it.
+Outcome PrepareCalculation(const Invocation& inv, NamedStation& home);
 Outcome PrepareCalculation(const Invocation& inv);

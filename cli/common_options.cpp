@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "cli/number_text.h"
@@ -32,16 +33,38 @@ Outcome ReadFormat(const Invocation& inv, Format& out) {
   return std::nullopt;
 }
 
-Outcome ReadHome(const Invocation& inv) {
-  const std::string* v = inv.Value("home");
-  if (!v) return std::nullopt;
-  NamedStation st;
-  if (auto f = ResolveStation(*v, st)) {
-    f->message = "--home " + f->message;
+namespace {
+
+// The station of an option's text. One taken for something other than what
+// was typed is named on standard error, or refused under --exact.
+Outcome ReadStation(const Invocation& inv, const std::string& option, const std::string& text, NamedStation& st) {
+  if (auto f = ResolveStation(text, st)) {
+    f->message = "--" + option + " " + f->message;
     return f;
   }
-  UseAsHome(st);
+  if (st.fallback.empty()) return std::nullopt;
+  if (inv.Has("exact")) return NotExactFailure("--" + option + " " + st.fallback + "; --exact takes only the call, "
+                                               "locator or position itself");
+  std::fprintf(stderr, "selvcore: --%s %s\n", option.c_str(), st.fallback.c_str());
   return std::nullopt;
+}
+
+}  // namespace
+
+Outcome ReadHome(const Invocation& inv, NamedStation& home) {
+  const std::string* v = inv.Value("home");
+  if (!v) {
+    home = SettingsHome();
+    return std::nullopt;
+  }
+  if (auto f = ReadStation(inv, "home", *v, home)) return f;
+  UseAsHome(home);
+  return std::nullopt;
+}
+
+Outcome ReadHome(const Invocation& inv) {
+  NamedStation home;
+  return ReadHome(inv, home);
 }
 
 Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out) {
@@ -49,10 +72,7 @@ Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out) {
   if (it == inv.options.end()) return std::nullopt;
   for (const std::string& v : it->second) {
     NamedStation st;
-    if (auto f = ResolveStation(v, st)) {
-      f->message = "--dx " + f->message;
-      return f;
-    }
+    if (auto f = ReadStation(inv, "dx", v, st)) return f;
     out.push_back(st);
   }
   return std::nullopt;

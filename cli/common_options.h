@@ -12,9 +12,12 @@
 
 // --format text|csv|json.
 Outcome ReadFormat(const Invocation& inv, Format& out);
-// --home: the home station of the shared state (default: the settings').
+// --home: the home station of the shared state (default: the settings'),
+// and the station it is. A station found only by a fallback (a country
+// prefix for a call sign) is named on standard error; --exact refuses it.
+Outcome ReadHome(const Invocation& inv, NamedStation& home);
 Outcome ReadHome(const Invocation& inv);
-// Every --dx given, resolved.
+// Every --dx given, resolved, with fallbacks as for --home.
 Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out);
 // --band and --freq into B and BAND (default: the band setting).
 Outcome ReadBand(const Invocation& inv);

@@ -4,8 +4,10 @@
 // and where the program is installed.
 #include <string>
 
-// The shipped files, in the order they are copied; the last is optional.
-inline constexpr const char* kShippedFiles[] = {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT", "SELVCORE.CFG"};
+// The shipped files, in the order they are copied; the first three are needed,
+// the rest are examples.
+inline constexpr const char* kShippedFiles[] = {"EME0.DAT",     "EME1.DAT",     "EME2.DAT",
+                                                "EMEDUBUS.TXT", "SELVCORE.CFG", "HORIZON.TXT"};
 inline constexpr int kRequiredShippedFiles = 3;
 
 // The data folder beside the running executable; empty when the executable

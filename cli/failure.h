@@ -7,6 +7,7 @@
 
 inline constexpr int kExitUsage = 2;     // an unknown command or option, a bad value
 inline constexpr int kExitDataFile = 1;  // a data file missing or damaged
+inline constexpr int kExitNotExact = 1;  // --exact, and a station found only by a fallback
 
 struct Failure {
   int status = kExitUsage;
@@ -18,3 +19,4 @@ using Outcome = std::optional<Failure>;
 
 inline Failure UsageFailure(std::string message) { return {kExitUsage, std::move(message)}; }
 inline Failure FileFailure(std::string message) { return {kExitDataFile, std::move(message)}; }
+inline Failure NotExactFailure(std::string message) { return {kExitNotExact, std::move(message)}; }

@@ -1,6 +1,7 @@
 // follow: the rotator and the radio driven as the track screen drives them,
 // without a screen, on the program's clock, until SIGINT or SIGTERM. One line
-// on standard output for each command a daemon took and each link change.
+// on standard output for each command a daemon took, each link change and
+// each notice.
 #include <poll.h>
 #include <signal.h>
 
@@ -69,6 +70,7 @@ const char* KindText(StationEvent::Kind k) {
     case StationEvent::Kind::Down:
       return "link down: ";
     case StationEvent::Kind::Sent:
+    case StationEvent::Kind::Notice:
       break;
   }
   return "";
@@ -94,8 +96,9 @@ TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
   t.transmitting = sequence == 2;
   t.receiving = sequence == 1;
   t.haveDx = haveDx;
-  t.ownDoppler = f.echoHz;
-  t.dxDoppler = f.dxHz;
+  // The figures come at the band; the radio is corrected at its own frequency.
+  t.ownShift = ShiftPerHertz(f.echoHz, s.BAND);
+  t.dxShift = ShiftPerHertz(f.dxHz, s.BAND);
   return t;
 }
 

@@ -7,23 +7,23 @@
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/output.h"
+#include "cli/provenance.h"
 #include "cli/records.h"
 #include "cli/station_arg.h"
 #include "cli/working_files.h"
 #include "core/state.h"
 #include "core/startup.h"
-#include "locations/geodesic.h"
+#include "locations/wgs84_geodesic.h"
 
 namespace {
 
-double DegreesOf(const Dms& d, char negative) {
-  const double v = d.deg + d.min / 60.0 + d.sec / 3600.0;
-  return d.hemi == negative ? -v : v;
-}
-
-std::string DmsText(const Dms& d) {
-  return std::to_string(d.deg) + ":" + std::to_string(d.min) + ":" + std::to_string(d.sec) + " " +
-         std::string(1, d.hemi);
+// "40:43:45 N"; a centre on a half second (of an eight-character locator)
+// keeps it: "42:19:22.5 N".
+std::string DmsText(double degrees, char positive, char negative) {
+  const long halves = std::lround(std::fabs(degrees) * 7200);
+  const long seconds = halves / 2;
+  return std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60) + ":" +
+         std::to_string(seconds % 60) + (halves % 2 ? ".5 " : " ") + (degrees < 0 ? negative : positive);
 }
 
 }  // namespace
@@ -49,14 +49,13 @@ Outcome RunGrid(const Invocation& inv) {
          {"lon_deg", rec::Degrees(st.east * state.RD)}};
   } else {
     if (inv.operands.size() != 1) return UsageFailure("grid needs one locator, or --to-grid LAT,LON");
-    const auto full = FullGrid(inv.operands.front());
-    if (!full) return UsageFailure(inv.operands.front() + ": not a Maidenhead locator");
-    const GridPosition p = GridToQTH(*full);
-    r = {{"grid", rec::Text(GridDisplayForm(*full))},
-         {"lat_deg", rec::Degrees(DegreesOf(p.lat, 'S'))},
-         {"lon_deg", rec::Degrees(DegreesOf(p.lon, 'W'))},
-         {"lat_dms", rec::Text(DmsText(p.lat))},
-         {"lon_dms", rec::Text(DmsText(p.lon))}};
+    const auto p = ReadLocator(inv.operands.front());
+    if (!p) return UsageFailure(inv.operands.front() + ": not a Maidenhead locator");
+    r = {{"grid", rec::Text(p->grid)},
+         {"lat_deg", rec::Degrees(p->north)},
+         {"lon_deg", rec::Degrees(p->east)},
+         {"lat_dms", rec::Text(DmsText(p->north, 'N', 'S'))},
+         {"lon_dms", rec::Text(DmsText(p->east, 'E', 'W'))}};
   }
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
@@ -72,27 +71,32 @@ Outcome RunDistance(const Invocation& inv) {
   } else if (auto f = LoadSettings()) {
     return f;
   }
-  if (auto f = ReadHome(inv)) return f;
+  NamedStation home;
+  if (auto f = ReadHome(inv, home)) return f;
   std::vector<NamedStation> dx;
   if (auto f = ReadDxStations(inv, dx)) return f;
   if (dx.empty()) return UsageFailure("distance needs --dx STATION");
   UseAsDX(dx.front());
   const auto& s = state;
-  const Geodesic there = EllipsoidDistance(s.N1, s.E1, s.N2, s.E2);
-  const Geodesic back = EllipsoidDistance(s.N2, s.E2, s.N1, s.E1);
-  const bool apart = std::isfinite(there.km) && there.km >= 1;
-  const Record r = {
+  // One WGS-84 geodesic gives all three figures: the way back is the reverse
+  // of its azimuth at the far end. (The calculator screen's closed formula
+  // takes its bearings on a sphere, a quarter of a degree off from the far
+  // end of a long path and far more near the antipode.)
+  const GeodesicPath path = Wgs84Inverse(s.N1, s.E1, s.N2, s.E2);
+  const bool apart = std::isfinite(path.km) && path.km >= 1;
+  Record r = {
       {"home_lat_deg", rec::Degrees(s.N1 * s.RD)},
       {"home_lon_deg", rec::Degrees(s.E1 * s.RD)},
-      {"home_grid", rec::Text(GridDisplayForm(GridOfPosition(s.N1 * s.RD, s.E1 * s.RD)))},
+      {"home_grid", rec::Text(StationGrid(home))},
       {"dx_lat_deg", rec::Degrees(s.N2 * s.RD)},
       {"dx_lon_deg", rec::Degrees(s.E2 * s.RD)},
-      {"dx_grid", rec::Text(GridDisplayForm(GridOfPosition(s.N2 * s.RD, s.E2 * s.RD)))},
-      {"distance_km", rec::Kilometres(std::isfinite(there.km) ? there.km : 0)},
+      {"dx_grid", rec::Text(StationGrid(dx.front()))},
+      {"distance_km", rec::Kilometres(std::isfinite(path.km) ? path.km : 0)},
       // Below a kilometre the direction means nothing, as on the screen.
-      {"bearing_deg", apart ? rec::Degrees(there.bearing * s.RD) : rec::Missing()},
-      {"back_bearing_deg", apart ? rec::Degrees(back.bearing * s.RD) : rec::Missing()},
+      {"bearing_deg", apart ? rec::Degrees(path.azimuth1 * s.RD) : rec::Missing()},
+      {"back_bearing_deg", apart ? rec::Degrees(BackBearing(path) * s.RD) : rec::Missing()},
   };
+  AddSources(r, home, &dx.front());
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
 }

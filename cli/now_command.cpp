@@ -7,6 +7,7 @@
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
+#include "cli/provenance.h"
 #include "cli/records.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
@@ -14,7 +15,8 @@
 #include "live/source_table.h"
 
 Outcome RunNow(const Invocation& inv) {
-  if (auto f = PrepareCalculation(inv)) return f;
+  NamedStation home;
+  if (auto f = PrepareCalculation(inv, home)) return f;
   Format format;
   std::vector<NamedStation> dx;
   UtcDateTime at;
@@ -33,7 +35,7 @@ Outcome RunNow(const Invocation& inv) {
   auto moon = [&](Value v) { return t.moon ? v : rec::Missing(); };
   auto both = [&](Value v) { return t.moon && t.haveDx ? v : rec::Missing(); };
   auto dxv = [&](Value v) { return t.haveDx ? v : rec::Missing(); };
-  const Record r = {
+  Record r = {
       {"utc", rec::Text(IsoUtc(at))},
       {"target", rec::Text(Cp437ToUtf8(SourceByNumber(source)->name))},
       {"az_deg", deg(t.az)},
@@ -51,6 +53,8 @@ Outcome RunNow(const Invocation& inv) {
       {"dx_range_rate_mps", both(rec::MetresPerSecond(t.dxRangeRate))},
       {"sky_temp_k", moon(rec::Kelvin(t.skyK))},
   };
+  AddStations(r, home, dx.empty() ? nullptr : &dx.front());
+  AddModel(r);
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
 }

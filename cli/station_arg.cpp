@@ -28,11 +28,12 @@ std::string Trim(std::string_view s) {
   return std::string(s);
 }
 
-// Two letters and two digits, and maybe two letters more: meant as a locator.
+// Two letters and two digits, and at most four characters more: meant as a
+// locator (no call sign has that form), so a locator mistyped is refused
+// rather than read as a call sign.
 bool LooksLikeLocator(std::string_view t) {
-  if (t.size() != 4 && t.size() != 6) return false;
-  if (!IsLetter(t[0]) || !IsLetter(t[1]) || !IsDigit(t[2]) || !IsDigit(t[3])) return false;
-  return t.size() == 4 || (IsLetter(t[4]) && IsLetter(t[5]));
+  if (t.size() < 4 || t.size() > 8) return false;
+  return IsLetter(t[0]) && IsLetter(t[1]) && IsDigit(t[2]) && IsDigit(t[3]);
 }
 
 Dms DmsOf(double degrees, char positive, char negative) {
@@ -48,19 +49,28 @@ void SetPosition(NamedStation& st, const Dms& lat, const Dms& lon) {
   st.east = DmsToRadians(lon.deg, lon.min, lon.sec, lon.hemi, 'W');
 }
 
-// A six-character grid that passed the full check, at the centre of its square.
-void FromGrid(NamedStation& st, const std::string& full) {
-  const GridPosition p = GridToQTH(full);
-  SetPosition(st, p.lat, p.lon);
-  st.grid = GridDisplayForm(full);
+// A locator that passed its checks, at the centre of its smallest square.
+void FromLocator(NamedStation& st, const LocatorPlace& p) {
+  if (p.grid.size() <= 6) {
+    SetPosition(st, p.lat, p.lon);  // whole seconds, as the grid entry stores them
+  } else {
+    // The headings show whole seconds; the figures use the centre itself.
+    st.lat = p.lat;
+    st.lon = p.lon;
+    st.north = p.north * state.DR;
+    st.east = p.east * state.DR;
+  }
+  st.grid = p.grid;
 }
 
 Outcome Locator(const std::string& text, NamedStation& st) {
-  const auto full = FullGrid(text);
-  if (!full) return UsageFailure(text + ": not a Maidenhead locator");
-  FromGrid(st, *full);
+  // Pairs only: a half-typed pair is not completed behind the operator's back.
+  const auto place = text.size() % 2 ? std::nullopt : ReadLocator(text);
+  if (!place) return UsageFailure(text + ": not a Maidenhead locator");
+  FromLocator(st, *place);
   st.call = *st.grid;
   st.location = "Grid Square";
+  st.source = "locator";
   return std::nullopt;
 }
 
@@ -92,6 +102,7 @@ Outcome Position(const std::string& text, NamedStation& st) {
   st.grid = GridDisplayForm(GridOfPosition(*lat, *lon));
   st.call = *st.grid;
   st.location = "Position";
+  st.source = "position";
   return std::nullopt;
 }
 
@@ -112,31 +123,36 @@ Outcome Entry(const std::string& text, NamedStation& st) {
   const Member& m = s.Members[static_cast<size_t>(*n)];
   if (IsHeading(m)) return UsageFailure(text + ": entry " + std::to_string(*n) + " of EME2.DAT is a heading");
   FromMember(m, st);
+  st.source = "database " + text;
   return std::nullopt;
 }
 
 // The station list first: a line with the call sign and a grid square.
-Outcome FromCallList(const std::string& text, const std::string& call, NamedStation& st, bool& found) {
+Outcome FromCallList(const std::string& text, const std::string& call, NamedStation& st, bool& found,
+                     bool& haveList) {
   found = false;
   const auto bytes = ReadCallListFile();
+  haveList = bytes.has_value();
   if (!bytes) return std::nullopt;
   for (const std::string& raw : SplitTextLines(*bytes)) {
     const CallLine line = SplitCallLine(raw);
     if (Upper(line[CallLine::Call]) != call) continue;
-    const auto full = FullGrid(line[CallLine::Grid]);
-    if (!full) return UsageFailure(text + ": EMEDUBUS.TXT gives no usable grid square for it");
-    FromGrid(st, *full);
+    const auto place = ReadLocator(line[CallLine::Grid]);
+    if (!place) return UsageFailure(text + ": EMEDUBUS.TXT gives no usable grid square for it");
+    FromLocator(st, *place);
     st.call = call;
     st.location = "Grid Square";
     st.fromCallList = true;
+    st.source = "call list";
     found = true;
     return std::nullopt;
   }
   return std::nullopt;
 }
 
-// Then the station database: the longest call sign or prefix the text starts with.
-Outcome FromDatabase(const std::string& text, const std::string& call, NamedStation& st) {
+// Then the station database: the longest call sign or prefix the text starts
+// with. Anything shorter than the whole call is a fallback, and says so.
+Outcome FromDatabase(const std::string& text, const std::string& call, bool haveList, NamedStation& st) {
   if (auto f = LoadStationDatabase()) return f;
   const auto& s = state;
   int best = 0;
@@ -152,6 +168,14 @@ Outcome FromDatabase(const std::string& text, const std::string& call, NamedStat
   if (best == 0) return UsageFailure(text + ": unknown station (not a locator, position, #N, or a call sign of "
                                             "EMEDUBUS.TXT or EME2.DAT)");
   FromMember(s.Members[static_cast<size_t>(best)], st);
+  const std::string entry = "#" + std::to_string(best);
+  if (bestLength == call.size()) {
+    st.source = "database " + entry;
+    return std::nullopt;
+  }
+  st.source = "country prefix";
+  st.fallback = text + (haveList ? ": not in " : ": no ") + std::string(CallListFileName) + "; country entry " + entry +
+                " " + st.location + " (" + st.call + ") at " + GridDisplayForm(QTHToGrid(st.lon, st.lat));
   return std::nullopt;
 }
 
@@ -159,10 +183,38 @@ Outcome FromDatabase(const std::string& text, const std::string& call, NamedStat
 
 std::optional<std::string> FullGrid(std::string_view typed) {
   const std::string raised = RaiseGrid(typed);
-  if (raised.size() < 2 || !GridFirstCheck(raised)) return std::nullopt;
+  if (raised.size() < 2 || raised.size() > 6 || !GridFirstCheck(raised)) return std::nullopt;
   const std::string full = CompleteGrid(raised);
   if (full.empty() || !GridFullCheck(full)) return std::nullopt;
   return full;
+}
+
+std::optional<LocatorPlace> ReadLocator(std::string_view typed) {
+  LocatorPlace p;
+  if (typed.size() == 8) {
+    const std::string raised = RaiseGrid(typed);
+    if (!ExtendedGridCheck(raised)) return std::nullopt;
+    const GridDegrees c = GridCentreDegrees(raised);
+    p.grid = GridDisplayForm(raised) + raised.substr(6);
+    p.north = c.north;
+    p.east = c.east;
+    p.lat = DmsOf(c.north, 'N', 'S');
+    p.lon = DmsOf(c.east, 'E', 'W');
+    return p;
+  }
+  const auto full = FullGrid(typed);
+  if (!full) return std::nullopt;
+  const GridPosition g = GridToQTH(*full);
+  p.grid = GridDisplayForm(*full);
+  p.lat = g.lat;
+  p.lon = g.lon;
+  auto degrees = [](const Dms& d, char negative) {
+    const double v = d.deg + d.min / 60.0 + d.sec / 3600.0;
+    return d.hemi == negative ? -v : v;
+  };
+  p.north = degrees(g.lat, 'S');
+  p.east = degrees(g.lon, 'W');
+  return p;
 }
 
 std::string GridOfPosition(double latDeg, double lonDeg) {
@@ -184,12 +236,29 @@ Outcome ResolveStation(const std::string& given, NamedStation& out) {
     result = Locator(text, st);
   } else {
     const std::string call = Upper(text);
-    bool found = false;
-    result = FromCallList(text, call, st, found);
-    if (!result && !found) result = FromDatabase(text, call, st);
+    bool found = false, haveList = false;
+    result = FromCallList(text, call, st, found, haveList);
+    if (!result && !found) result = FromDatabase(text, call, haveList, st);
   }
   if (!result) out = st;
   return result;
+}
+
+NamedStation SettingsHome() {
+  const auto& s = state;
+  NamedStation st;
+  st.call = s.CALL.str();
+  st.location = s.QTH.str();
+  st.label = st.call;
+  st.lat = {s.LAD, s.LAM, s.Lase, s.LAS};
+  st.lon = {s.LOD, s.LOM, s.Lose, s.LOS};
+  st.north = s.N1;
+  st.east = s.E1;
+  st.heightM = s.HMHeight;
+  if (!s.InvalidHMTime) st.zoneHours = s.GMT;
+  st.grid = GridDisplayForm(QTHToGrid(st.lon, st.lat));
+  st.source = "settings";
+  return st;
 }
 
 void UseAsHome(const NamedStation& st) {

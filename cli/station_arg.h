@@ -1,8 +1,8 @@
 #pragma once
-// A STATION of the command line: a Maidenhead locator ("FN20", "FN20xr"),
-// "LAT,LON" or "LAT,LON,HEIGHT_M" in decimal degrees (north and east
-// positive), "#N" for entry N of EME2.DAT, or a call sign or prefix looked
-// up in EMEDUBUS.TXT and then in EME2.DAT.
+// A STATION of the command line: a Maidenhead locator ("FN20", "FN20xr",
+// "FN20xr47"), "LAT,LON" or "LAT,LON,HEIGHT_M" in decimal degrees (north and
+// east positive), "#N" for entry N of EME2.DAT, or a call sign or prefix
+// looked up in EMEDUBUS.TXT and then in EME2.DAT.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +20,36 @@ struct NamedStation {
   std::optional<std::string> grid;  // display form, from a locator or the station list
   bool fromCallList = false;
   double heightM = 0;
+  // How it was found: "locator", "position", "call list", "database #N",
+  // "country prefix" (a prefix of EME2.DAT the call begins with), or
+  // "settings" for the home station of EME0.DAT.
+  std::string source;
+  // Empty when the station is the call, locator or position typed; else what
+  // it was taken for instead ("K1AB: not in EMEDUBUS.TXT; country entry ...").
+  std::string fallback;
 };
 
 // Reads the text into a station; EME2.DAT and EMEDUBUS.TXT are read only
 // when the text names an entry or a call sign.
 Outcome ResolveStation(const std::string& text, NamedStation& out);
 
-// The six-character form of a locator of 2, 4 or 6 characters (completed
-// to the centre of its square), or nothing when it is not one.
+// The six-character form of a locator of 2 to 6 characters (completed to
+// the centre of its square), or nothing when it is not one.
 std::optional<std::string> FullGrid(std::string_view typed);
+
+// A locator of 2 to 6 characters, completed as FullGrid completes it, or of
+// 8: its display form and the centre of its smallest square.
+struct LocatorPlace {
+  std::string grid;           // FN42ch, FN42ch37
+  double north = 0, east = 0;  // decimal degrees
+  Dms lat, lon;               // to the nearest second
+};
+std::optional<LocatorPlace> ReadLocator(std::string_view typed);
 // The six-character grid (capitals) of a position in decimal degrees.
 std::string GridOfPosition(double latDeg, double lonDeg);
+
+// The home station of the settings in the shared state, as a station.
+NamedStation SettingsHome();
 
 // The station becomes the home or the DX station of the shared state, as
 // the console program's station choices leave it.

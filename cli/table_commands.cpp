@@ -8,6 +8,7 @@
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
+#include "cli/provenance.h"
 #include "cli/records.h"
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
@@ -78,7 +79,8 @@ void AddDxFigures(Record& r, const TargetFigures& f) {
 
 class MoonRecords : public TableRows {
  public:
-  MoonRecords(Format f, bool haveDx) : writer_(StandardOutput(), f), haveDx_(haveDx) {}
+  MoonRecords(Format f, const NamedStation& home, const NamedStation* dx)
+      : writer_(StandardOutput(), f), haveDx_(dx != nullptr), home_(home), dx_(dx) {}
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
@@ -103,6 +105,8 @@ class MoonRecords : public TableRows {
     r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     AddDxFigures(r_, more);
+    AddSources(r_, home_, dx_);
+    AddModel(r_);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
@@ -111,20 +115,22 @@ class MoonRecords : public TableRows {
   static void Sky_Texts() { MoonTable().rowTexts(); }
   RecordWriter writer_;
   bool haveDx_;
+  const NamedStation& home_;
+  const NamedStation* dx_;
   Record r_;
 };
 
 class WindowRecords : public TableRows {
  public:
-  explicit WindowRecords(Format f) : writer_(StandardOutput(), f) {}
-  void Station(const NamedStation& dx) { label_ = dx.label; }
+  WindowRecords(Format f, const NamedStation& home) : writer_(StandardOutput(), f), home_(home) {}
+  void Station(const NamedStation& dx) { dx_ = &dx; }
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
     const UtcDateTime utc = RowMoment();
     const bool dxUnknown = s.InvalidDXTime || s.DXQTH == "Grid Square";
     r_.clear();
-    r_.push_back({"dx", rec::Text(label_)});
+    r_.push_back({"dx", rec::Text(dx_->label)});
     r_.push_back({"utc", rec::Text(IsoUtc(utc))});
     r_.push_back({"local_time", LocalTime(utc, s.InvalidHMTime, HomeOffsetMinutes())});
     r_.push_back({"az_deg", rec::Degrees(Deg(s.HMAZ))});
@@ -146,19 +152,22 @@ class WindowRecords : public TableRows {
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(more.dxRangeRate)});
     r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
+    AddSources(r_, home_, dx_);
+    AddModel(r_);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
 
  private:
   RecordWriter writer_;
-  std::string label_;
+  const NamedStation& home_;
+  const NamedStation* dx_ = nullptr;
   Record r_;
 };
 
 class SunRecords : public TableRows {
  public:
-  explicit SunRecords(Format f) : writer_(StandardOutput(), f) {}
+  SunRecords(Format f, const NamedStation& home) : writer_(StandardOutput(), f), home_(home) {}
   bool Day() override { return !StandardOutput().Closed(); }
   bool Row() override {
     auto& s = state;
@@ -179,29 +188,36 @@ class SunRecords : public TableRows {
     r_.push_back({"moon_ra_h", moon(rec::Hours(RaHours(s.MRA)))});
     r_.push_back({"moon_dec_deg", moon(rec::Degrees(Deg(s.MDC)))});
     r_.push_back({"moon_gha_deg", moon(rec::Degrees(Deg(s.MGH)))});
+    r_.push_back({"home_source", rec::Text(home_.source)});
+    AddModel(r_);
     writer_.Write(r_);
     return !StandardOutput().Closed();
   }
 
  private:
   RecordWriter writer_;
+  const NamedStation& home_;
   Record r_;
 };
 
 struct TablePlan {
   Format format = Format::Text;
   TableRange range;
+  NamedStation home;
   std::vector<NamedStation> dx;
 };
 
 Outcome PrepareTable(const Invocation& inv, bool needSky, TablePlan& plan) {
-  if (auto f = PrepareCalculation(inv)) return f;
+  if (auto f = PrepareCalculation(inv, plan.home)) return f;
   if (needSky)
     if (auto f = LoadSkyTable()) return f;
   if (auto f = ReadFormat(inv, plan.format)) return f;
   if (auto f = ReadDxStations(inv, plan.dx)) return f;
   return ReadRange(inv, plan.range);
 }
+
+// A text output names its model in a comment line of its own.
+void StartText() { StandardOutput().Line(ModelComment()); }
 
 }  // namespace
 
@@ -210,9 +226,10 @@ Outcome RunMoon(const Invocation& inv) {
   if (auto f = PrepareTable(inv, true, plan)) return f;
   if (!plan.dx.empty()) UseAsDX(plan.dx.front());
   if (plan.format == Format::Text) {
+    StartText();
     RunPrinted(MoonTable(), plan.range);
   } else {
-    MoonRecords rows(plan.format, !plan.dx.empty());
+    MoonRecords rows(plan.format, plan.home, plan.dx.empty() ? nullptr : &plan.dx.front());
     StreamTable(MoonTable(), plan.range, rows);
   }
   return std::nullopt;
@@ -222,7 +239,8 @@ Outcome RunWindows(const Invocation& inv) {
   TablePlan plan;
   if (auto f = PrepareTable(inv, true, plan)) return f;
   if (plan.dx.empty()) return UsageFailure("windows needs at least one --dx STATION");
-  WindowRecords records(plan.format);
+  WindowRecords records(plan.format, plan.home);
+  if (plan.format == Format::Text) StartText();
   for (const NamedStation& dx : plan.dx) {
     UseAsDX(dx);
     if (plan.format == Format::Text) {
@@ -241,9 +259,10 @@ Outcome RunSun(const Invocation& inv) {
   TablePlan plan;
   if (auto f = PrepareTable(inv, false, plan)) return f;
   if (plan.format == Format::Text) {
+    StartText();
     RunPrinted(SunTable(), plan.range);
   } else {
-    SunRecords rows(plan.format);
+    SunRecords rows(plan.format, plan.home);
     StreamTable(SunTable(), plan.range, rows);
   }
   return std::nullopt;

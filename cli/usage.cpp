@@ -31,12 +31,19 @@ Commands:
 Options:
   --home STATION        default: the home station of EME0.DAT
   --dx STATION          the DX station (windows: several allowed)
+  --exact               refuse (status 1) a call sign found only by the
+                        country of its prefix, instead of naming it
   --from DATE[THH:MM]   first day and start time (default: today, 00:00)
   --to DATE             last day, or
   --days N              the number of days (default 1)
   --step MINUTES        1-1440 (default: the interval setting)
-  --at DATE[THH:MM[:SS]]  the moment of now, the start of follow's clock
-  --target moon|sun|N   N: a number of the source list (default moon)
+  --at DATE[THH:MM[:SS]]  the moment of now (chart: the one it marks),
+                        the start of follow's clock
+  --target moon|sun|N   N: a number of the source list (default moon):
+                        1 Moon, 2 Sun, 3 Aquarius, 4 Leo, 5 Pictor,
+                        6 Cassiopeia, 7 Sagittarius, 8 Cygnus, 9 ΩM17,
+                        12 P1641, 13 P1831, 14 P1858, 15 P1354, 16 Orion M42,
+                        17 Taurus A, 18 Centaurus A, 19 Virgo, 20 Perseus A
   --band MHz            50 144 432 1296 2304 3300 5600 10000 24000
                         (default: the band setting)
   --freq MHz            any frequency: the Doppler figures at that frequency
@@ -44,11 +51,15 @@ Options:
                         object per line
 
   Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).
-  STATION: a Maidenhead locator (FN20, FN20xr), LAT,LON in decimal degrees
-  north and east positive (optionally LAT,LON,HEIGHT_M), #N for entry N of
-  EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then EME2.DAT.
+  STATION: a Maidenhead locator (FN20, FN20xr, FN20xr47), LAT,LON in decimal
+  degrees north and east positive (optionally LAT,LON,HEIGHT_M), #N for entry
+  N of EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then
+  EME2.DAT; a call sign found only by its prefix is named on standard error.
+  CSV and JSON rows end with where each station came from and the model
+  (classic or precise); a text table starts with "# model: ...".
 
-Exit status: 0 done, 1 a data file missing or damaged, 2 a usage error.
+Exit status: 0 done, 1 a data file missing or damaged or (--exact) a station
+not found as typed, 2 a usage error.
 A working directory without EME0.DAT is made ready with: selvcore init
 )";
 }

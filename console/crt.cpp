@@ -192,6 +192,11 @@ void Delay(int ms) {
 
 void Sound(int hz) { CurrentPlatform().ToneOn(hz); }
 void NoSound() { CurrentPlatform().ToneOff(); }
+void Tone(int hz, int ms) {
+  Sound(hz);
+  if (CurrentPlatform().TonesLast()) Delay(ms);
+  NoSound();
+}
 void Beep() { CurrentPlatform().Bell(); }
 
 [[noreturn]] void EndProgram(int code) {

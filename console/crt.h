@@ -43,6 +43,9 @@ void AwaitKey();
 void Delay(int ms);
 void Sound(int hz);
 void NoSound();
+// A tone of ms milliseconds. The program waits for it only where it is heard
+// as a tone: where a tone is only the bell (no sound device) nothing waits.
+void Tone(int hz, int ms);
 void Beep();
 
 // Calendar and clock as the program sees them: the system clock in UTC or in

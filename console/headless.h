@@ -43,6 +43,7 @@ class HeadlessPlatform : public Platform {
   int localOffsetSeconds = 0;  // what the system's time zone says
   int64_t idleLimitMicros = int64_t{6} * 3600 * 1000000;  // then ScriptEnded
   int pollStepMicros = 10000;  // one idle key test waits this long
+  bool soundDevice = true;     // tones last until switched off (or only ring the bell)
 
   // --- capture ---
   std::vector<ToneEvent> tones;
@@ -59,6 +60,7 @@ class HeadlessPlatform : public Platform {
   void Sleep(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
+  bool TonesLast() override { return soundDevice; }
   void Bell() override;
   int64_t NowMicros() override { return now_; }
   int LocalOffsetSeconds(int64_t) override { return localOffsetSeconds; }

@@ -43,6 +43,9 @@ class Platform {
   virtual void Sleep(int ms) = 0;
   virtual void ToneOn(int hz) = 0;
   virtual void ToneOff() = 0;
+  // True when ToneOn plays a tone that lasts until ToneOff; false when a
+  // tone can only ring the bell once, which takes no time.
+  virtual bool TonesLast() { return true; }
   virtual void Bell() = 0;
 
   // The system clock: microseconds since 1970-01-01 00:00 UTC.

@@ -68,6 +68,20 @@ std::string Cap(const char* name) {
   return out;
 }
 
+// Why the terminal type cannot carry the screen, or empty when it can. A
+// type without cursor addressing (dumb, a printing terminal) would get the
+// screen as lines of garbage, so it is refused before anything is sent.
+std::string TerminalRefusal(const char* term, int fd) {
+  const std::string name = term ? term : "";
+  int err = 0;
+  if (setupterm(term, fd, &err) != OK)
+    return "SELVORANTIS does not know this terminal type: TERM=" + name + ".";
+  const bool addressable = !Cap("cup").empty();
+  del_curterm(cur_term);
+  if (addressable) return {};
+  return "SELVORANTIS needs a terminal that can move the cursor; TERM=" + name + " cannot.";
+}
+
 // Only the character type follows the environment: numbers are always
 // written and read with a decimal point, whatever the user's locale.
 void UseUtf8Locale() {
@@ -90,6 +104,7 @@ class TerminalPlatform : public Platform {
   void Sleep(int ms) override;
   void ToneOn(int hz) override;
   void ToneOff() override;
+  bool TonesLast() override { return tone_ && tone_->Ready(); }
   void Bell() override;
   int64_t NowMicros() override;
   int LocalOffsetSeconds(int64_t utcMicros) override;
@@ -154,6 +169,10 @@ TerminalPlatform::TerminalPlatform(const TerminalOptions& options) : options_(op
   in_ = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
   out_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
   const char* term = options.term ? options.term : std::getenv("TERM");
+  if (const std::string refusal = TerminalRefusal(term, options.outFd); !refusal.empty()) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    std::exit(1);
+  }
   if (in_ && out_) screen_ = newterm(term, out_, in_);
   if (!screen_) {
     std::fprintf(stderr, "SELVORANTIS cannot drive this terminal (TERM=%s).\n", term ? term : "");

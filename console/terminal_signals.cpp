@@ -38,15 +38,12 @@ void RestoreTerminal() {
   tcsetattr(ttyFd, TCSANOW, &savedModes);
 }
 
-void OnEnd(int) {
+// For the end signals and the crash signals alike: the handler was reset to
+// the default on entry and the signal is not blocked, so raising it again
+// ends the process the way the signal would have. A shell then sees 128 +
+// the signal (130 for Ctrl-C, 143 for SIGTERM), and a crash still shows.
+void OnSignal(int sig) {
   RestoreTerminal();
-  _exit(0);
-}
-
-void OnCrash(int sig) {
-  RestoreTerminal();
-  // The handler was reset to the default on entry and the signal is not
-  // blocked, so this ends the process the way the crash would have.
   raise(sig);
 }
 
@@ -80,8 +77,8 @@ void Install(int fd, const termios& saved, std::string_view restore) {
       fcntl(end, F_SETFD, FD_CLOEXEC);
     }
   }
-  for (int sig : kEndSignals) Set(sig, OnEnd, 0);
-  for (int sig : kCrashSignals) Set(sig, OnCrash, SA_RESETHAND | SA_NODEFER);
+  for (int sig : kEndSignals) Set(sig, OnSignal, SA_RESETHAND | SA_NODEFER);
+  for (int sig : kCrashSignals) Set(sig, OnSignal, SA_RESETHAND | SA_NODEFER);
   Set(SIGWINCH, OnResize, SA_RESTART);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Puts the terminal back however the program ends: on SIGINT, SIGTERM and
-// SIGHUP (then exit status 0) and after a crash signal (then the signal is
-// raised again, so the crash still shows). Also turns SIGWINCH into a byte
-// on a pipe that the key wait can poll.
+// SIGHUP and after a crash signal. The signal is then raised again, so the
+// program ends by it as it would have (a shell sees 128 + the signal: 130
+// for Ctrl-C, 143 for SIGTERM) and a script can tell it from a normal end.
+// Also turns SIGWINCH into a byte on a pipe that the key wait can poll.
 #include <string_view>
 #include <termios.h>
 

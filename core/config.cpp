@@ -1,9 +1,11 @@
 #include "core/config.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "core/atomic_file.h"
 
@@ -24,6 +26,61 @@ std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+// Every key the program reads from the file, its own here, the station
+// control's (station/station_config.cpp) and the operator's sky's
+// (horizon/horizon_settings.h); a line with any other key is reported, so
+// that a misspelt key does not go unnoticed.
+constexpr std::string_view kKnownKeys[] = {
+    "unlock", "printer", "ephemeris", "dut1", "planner_min_el",
+    "rotator", "rotator_tolerance", "rotator_min_el", "rotator_az_range", "rotator_only_in_receive",
+    "rig", "rig_frequency", "doppler",
+    "horizon", "antenna_max_el", "dx_min_el", "refraction", "pressure_hpa", "temperature_c", "humidity_pct",
+};
+
+// Edits (insert, delete, replace, swap two neighbours) that turn a into b.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+bool KnownKey(std::string_view key) {
+  return std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys);
+}
+
+// The known key nearest to an unknown one, when it is near enough to be the
+// one meant (at most two edits, and fewer than half the key's letters).
+std::string_view NearestKey(std::string_view key) {
+  std::string_view best;
+  size_t bestDistance = 3;
+  for (std::string_view known : kKnownKeys) {
+    if (key.size() > known.size() + 2 || known.size() > key.size() + 2) continue;  // more than two edits
+    const size_t d = EditDistance(key, known);
+    if (d < bestDistance && 2 * d < key.size()) {
+      best = known;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+// "unknown key rotater (rotator?)"; a long key is cut so that the report
+// keeps to one screen line.
+std::string UnknownKey(const std::string& key) {
+  constexpr size_t kShown = 24;
+  const std::string_view near = NearestKey(key);
+  const std::string shown = key.size() > kShown ? key.substr(0, kShown) + "..." : key;
+  return "unknown key " + shown + (near.empty() ? std::string() : " (" + std::string(near) + "?)");
 }
 
 // Checks a value for the keys the program knows; returns an empty text when it
@@ -96,6 +153,10 @@ std::vector<std::string> LoadConfig(const std::string& path) {
     }
     const std::string key = Lower(Trim(line.substr(0, eq)));
     const std::string value(Trim(line.substr(eq + 1)));
+    if (!KnownKey(key)) {
+      reports.push_back(where + UnknownKey(key) + ", ignored");
+      continue;
+    }
     if (const std::string why = Apply(config, key, value); !why.empty()) {
       reports.push_back(where + why + ", ignored");
       continue;

@@ -176,8 +176,11 @@ bool NumberField(double& value, double offered, double lowest, double highest, i
 }
 
 // The four start-time digits hhmm, a time of day from 0000 to 2359. Enter on
-// the first or last position keeps the time; digits typed without a fourth
-// one are dropped. False after Escape.
+// the first position keeps the time shown; on a later one the digits typed
+// are no time yet, and Enter is refused with the bell rather than taken as
+// something else. Backspace shows the kept time again from the position it
+// returns to, so the field always reads as what Enter would keep. False
+// after Escape.
 bool StartTimeField() {
   auto& s = state;
   char digits[4] = {'0', '0', '0', '0'};
@@ -190,9 +193,11 @@ bool StartTimeField() {
     KeyType k = NullKey;
     InKey(c, fk, k);
     if (k == EscapeKey) return false;
-    if (k == CarriageReturn && (pos == 0 || pos == 3)) break;
+    if (k == CarriageReturn && pos == 0) break;
     if (k == BackSpaceKey && pos > 0) {
       --pos;
+      ShowStartTime();
+      At(65, kInputRow, std::string_view(digits, static_cast<size_t>(pos)), Yellow);
       continue;
     }
     // Hours 00 to 23, minutes 00 to 59.

@@ -21,21 +21,24 @@ UtcMoment MomentOfReading(const ClockReading& utc) {
 
 std::string LiveEphemerisMark(bool brief) { return EphemerisMark(MomentOfReading(LiveUtcNow()), brief); }
 
+void Moon_Positions(const ClockReading& utc, const Station& second, double& homeEL, double& homeAZ) {
+  const MoonView m = Ephemeris().Moon(MomentOfReading(utc), Home_Station(), &second, state.BAND);
+  homeEL = m.home.elevation;
+  homeAZ = m.home.azimuth;
+  Keep_Moon_From_Both_Stations(m);
+  KeepForMount(m.place, m.home);
+}
+
 void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ) {
   auto& s = state;
+  if (s.Source == kMoon) {
+    Moon_Positions(utc, DX_Station(), homeEL, homeAZ);
+    return;
+  }
   const UtcMoment moment = MomentOfReading(utc);
   const Station home = Home_Station();
   double ra = 0, dc = 0;
   BodyView body;
-  if (s.Source == kMoon) {
-    const Station dx = DX_Station();
-    const MoonView m = Ephemeris().Moon(moment, home, &dx, s.BAND);
-    homeEL = m.home.elevation;
-    homeAZ = m.home.azimuth;
-    Keep_Moon_From_Both_Stations(m);
-    KeepForMount(m.place, m.home);
-    return;
-  }
   if (s.Source == kSun) {
     body = Ephemeris().Sun(moment, home);
   } else if (Fixed_Source_Position(s.Source, ra, dc)) {

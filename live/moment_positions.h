@@ -13,6 +13,10 @@
 // stations (radians). Numbers without a source leave everything as it was.
 void Moment_Positions(const ClockReading& utc, double& homeEL, double& homeAZ);
 
+// The Moon as Moment_Positions gives it, with `second` in the DX station's
+// place (DXEL, DXAZ, D2 and PO are then that station's).
+void Moon_Positions(const ClockReading& utc, const Station& second, double& homeEL, double& homeAZ);
+
 // The moment of a UTC reading, as the astronomy seam takes it.
 UtcMoment MomentOfReading(const ClockReading& utc);
 

@@ -47,18 +47,21 @@ void ShowTimeLine(const ShownMoment& m) {
 }  // namespace
 
 void SourceCalc() {
-  const double savedN1 = state.N1, savedE1 = state.E1;
   DrawSourceScreen();
   if (state.Source < 1 || state.Source > kLastSource) state.Source = 1;
   // Elevation of each source at its previous refresh; none yet on entry.
   std::array<std::optional<double>, kLastSource + 1> previous{};
   ShownMoment moment;
   bool readClock = true;
+  // Keys are looked at once a round of the list, when the wait for the next
+  // second saw one (and once on entry): a test for a key on every source
+  // would wake the program twenty times a second for nothing.
+  bool lookForKey = true;
   for (;;) {
     if (readClock && !moment.adjusted) moment = ClockMoment();
     readClock = false;
 
-    if (KeyPressed()) {
+    if (lookForKey && KeyPressed()) {
       const KeyType k = NextKey();
       if (k == EscapeKey) {
         state.Source = 1;
@@ -75,6 +78,7 @@ void SourceCalc() {
         continue;
       }
     }
+    lookForKey = false;
 
     Moment_Positions(moment.utc, state.MEL, state.MAZ);
     MountPosition();
@@ -95,9 +99,7 @@ void SourceCalc() {
       state.Source = 1;
       readClock = true;
       // Every source is shown for this second: nothing changes before the next.
-      KeyPressedBeforeNextSecond();
+      lookForKey = KeyPressedBeforeNextSecond();
     }
   }
-  state.N1 = savedN1;
-  state.E1 = savedE1;
 }

@@ -1,23 +1,24 @@
 // The world spatial offsets: the Moon for 46 reference locations and the
-// polarisation offset between the home station and each.
+// polarisation offset between the home station and each. Each location goes
+// to the seam as the second station; no station of the operator is touched.
 #include <cmath>
 #include <string>
 
 #include "astro/angles.h"
-#include "live/moment_positions.h"
+#include "astro/moment.h"
 #include "astro/polarisation.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/home_buffer.h"
+#include "core/dms.h"
 #include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
+#include "live/moment_positions.h"
 #include "live/mount_position.h"
 #include "live/position_texts.h"
-#include "live/qth_convert.h"
 #include "live/shifted_moment.h"
 #include "live/world_locations.h"
 
@@ -50,35 +51,18 @@ void ShowTimeLines(const ShownMoment& m) {
   WriteAt(40, 1, " LOCAL " + HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", White);
 }
 
-// The home degree fields borrowed as the input of QTHConvert.
-struct HomeFields {
-  int16_t LAD, LAM, Lase;
-  char LAS;
-  int16_t LOD, LOM, Lose;
-  char LOS;
-};
-
-void SetHomeFields(const WorldLocation& w) {
-  state.LAD = static_cast<int16_t>(w.latDeg);
-  state.LAM = static_cast<int16_t>(w.latMin);
-  state.Lase = static_cast<int16_t>(w.latSec);
-  state.LAS = w.latHemisphere;
-  state.LOD = static_cast<int16_t>(w.lonDeg);
-  state.LOM = static_cast<int16_t>(w.lonMin);
-  state.Lose = static_cast<int16_t>(w.lonSec);
-  state.LOS = w.lonHemisphere;
+// A reference location as the seam takes it, at sea level, its degrees
+// converted as QTHConvert converts the home degree fields.
+Station StationOf(const WorldLocation& w) {
+  return {DmsToRadians(w.latDeg, w.latMin, w.latSec, w.latHemisphere, 'S'),
+          DmsToRadians(w.lonDeg, w.lonMin, w.lonSec, w.lonHemisphere, 'W'), 0};
 }
 
 }  // namespace
 
 void SpatialCalc() {
-  // The home fields are borrowed for each reference location; the editing
-  // buffer keeps the home station meanwhile.
-  CopyHomeToTemp();
-  const double savedN1 = state.N1, savedE1 = state.E1, savedN2 = state.N2, savedE2 = state.E2;
-  const int16_t savedSource = state.Source;
   DrawSpatialScreen();
-  int k = savedSource >= kHome && savedSource <= kLast ? savedSource : kHome;
+  int k = state.Source >= kHome && state.Source <= kLast ? state.Source : kHome;
   ShownMoment moment;
   bool readClock = true;
   for (;;) {
@@ -96,15 +80,10 @@ void SpatialCalc() {
 
     // Every entry computes the Moon for the moment itself, so a cycle that
     // starts past entry 1 shows no position left from an earlier target.
+    // The home entry keeps the DX station as the second one.
     state.Source = static_cast<int16_t>(k);
-    if (k > kHome) {
-      SetHomeFields(WorldLocations()[static_cast<size_t>(k - 2)]);
-      QTHConvert();
-    }
-    const int16_t cycleSource = state.Source;
-    state.Source = 1;
-    Moment_Positions(moment.utc, state.MEL, state.MAZ);
-    state.Source = cycleSource;
+    const Station second = k > kHome ? StationOf(WorldLocations()[static_cast<size_t>(k - 2)]) : DX_Station();
+    Moon_Positions(moment.utc, second, state.MEL, state.MAZ);
     MountPosition();
 
     ShowTimeLines(moment);
@@ -128,9 +107,4 @@ void SpatialCalc() {
   }
   state.Source = 1;
   state.SourceName = "Moon";
-  state.N1 = savedN1;
-  state.E1 = savedE1;
-  state.N2 = savedN2;
-  state.E2 = savedE2;
-  CopyTempToHome();
 }

@@ -17,7 +17,7 @@
 #include "live/number_line.h"
 #include "live/periods.h"
 #include "live/track_screen.h"
-#include "station/station_control.h"
+#include "live/track_station.h"
 
 namespace {
 // Seconds of the minute at which the position is calculated again.
@@ -110,62 +110,38 @@ void PulsesPerDegreeEntry(TrackLocals& locals) {
 }
 
 // One key of the loop; false when the user leaves.
-bool HandleKey(TrackLocals& locals, StationControl& station) {
+// The screens opened from here keep the rotator and the radio following.
+bool HandleKey(TrackLocals& locals, TrackStation& station) {
   const KeyType k = NextKey();
   switch (k) {
     case EscapeKey:
       return false;
     case F2:
-      SourceCalc();
+      station.WhileAway(SourceCalc);
       BuildTrackScreen(locals);
       break;
     case F3:
-      if (state.Source == 1) TrackDxSelect(locals);
+      if (state.Source == 1) station.WhileAway([&] { TrackDxSelect(locals); });
       break;
     case F4:
-      SpatialCalc();
+      station.WhileAway(SpatialCalc);
       BuildTrackScreen(locals);
       break;
     case F5:
       if (station.Configured()) station.ToggleFollow();
       break;
     case F10:
-      if (state.AntennaeMount == 3) PulsesPerDegreeEntry(locals);
+      if (state.AntennaeMount == 3) station.WhileAway([&] { PulsesPerDegreeEntry(locals); });
       break;
     default:
       break;
   }
   return true;
 }
-// What the station control needs of this pass.
-TrackSnapshot Snapshot() {
-  TrackSnapshot s;
-  s.clockMicros = CurrentPlatform().NowMicros() + ClockOffsetMicros();
-  s.az = FNA(state.HMAZ);
-  s.el = FNA(state.HMEL);
-  s.moon = state.Source == 1;
-  s.receiving = state.Cal == 1 && state.Sequence == 1;
-  s.transmitting = state.Cal == 1 && state.Sequence == 2;
-  s.haveDx = !state.DXQTH.empty();
-  s.ownDoppler = state.D1;
-  s.dxDoppler = state.D2;
-  return s;
-}
-
-// The rotator and the radio follow the target once it has been calculated;
-// their status stands in row 1, right of what the polar mount writes there.
-void StationStep(const TrackLocals& locals, StationControl& station) {
-  if (!station.Configured() || !locals.calculated) return;
-  station.Update(Snapshot());
-  std::string line = station.StatusLine();
-  line.resize(StationControl::StatusWidth, ' ');
-  WriteAt(22, 1, line, LightCyan);
-}
 }  // namespace
 
 void Track() {
-  std::vector<std::string> reports;  // unusable values leave their device off
-  StationControl station(LoadStationConfig(reports));
+  TrackStation station;
   TrackLocals locals;
   BuildTrackScreen(locals);
   for (;;) {
@@ -198,6 +174,6 @@ void Track() {
       locals.calculated = true;
       locals.lastCalculated = utc;
     }
-    StationStep(locals, station);
+    station.Step(locals);
   }
 }

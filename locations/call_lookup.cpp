@@ -172,13 +172,18 @@ void DxDataFind() {
         HorStr(x, y, 14, Yellow, Black, ' ');
         break;
       case Ending::NoGrid:
+        // The station is in the list, but without a grid square there is no
+        // position to take: say so where the call was typed.
         if (flag == kTrackLive) {
           XYstring(2, 7, std::string(12, ' '), Yellow, Black);
           XYstring(2, 8, std::string(12, ' '), Yellow, Black);
           XYstring(2, 9, "  No Grid   ", Yellow, Black);
+        } else {
+          XYstring(x, y, "  No Grid     ", Yellow, Black);
         }
         s.CallDetails = false;
         Delay(1000);
+        if (flag != kTrackLive) HorStr(x, y, 14, Yellow, Black, ' ');
         break;
     }
   }

@@ -70,6 +70,28 @@ GridPosition GridToQTH(std::string_view grid) {
   return p;
 }
 
+bool ExtendedGridCheck(std::string_view g) {
+  return g.size() == 8 && GridFullCheck(g.substr(0, 6)) && Pair(g, 6, '0', '9');
+}
+
+GridDegrees GridCentreDegrees(std::string_view grid) {
+  // In half seconds the arithmetic stays exact: a sub-square is 600 by 300 of
+  // them, an extended square 60 by 30, and each centre half a step inside.
+  const long F = grid[0] - 'A', D = grid[2] - '0', S = grid[4] - 'A';
+  const long Fp = grid[1] - 'A', Dp = grid[3] - '0', Sp = grid[5] - 'A';
+  constexpr long kHalfPerDeg = 2 * kSecPerDeg;
+  long east = (20 * F + 2 * D) * kHalfPerDeg + S * 600;
+  long north = (10 * Fp + Dp) * kHalfPerDeg + Sp * 300;
+  if (grid.size() >= 8) {
+    east += (grid[6] - '0') * 60 + 30;
+    north += (grid[7] - '0') * 30 + 15;
+  } else {
+    east += 300;
+    north += 150;
+  }
+  return {static_cast<double>(north) / kHalfPerDeg - 90, static_cast<double>(east) / kHalfPerDeg - 180};
+}
+
 std::string QTHToGrid(double lonDeg, double lonMin, double lonSec, char lonHemi, double latDeg, double latMin,
                       double latSec, char latHemi) {
   constexpr long kFull = 360 * kSecPerDeg, kHalf = 180 * kSecPerDeg;

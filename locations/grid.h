@@ -35,6 +35,20 @@ std::string GridDisplayForm(std::string_view g);
 // check, to the nearest second (the centres fall on whole seconds).
 GridPosition GridToQTH(std::string_view grid);
 
+// An eight-character locator: six characters that pass the full check and two
+// digits more, which split the sub-square ten by ten (30 seconds of longitude
+// by 15 of latitude). The entry screens keep to six characters; this serves
+// readers of longer locators.
+bool ExtendedGridCheck(std::string_view g);
+
+// Centre of the smallest square of a grid that passed the full check (six
+// characters) or the extended one (eight), in decimal degrees, north and east
+// positive. An eight-character centre can lie on a half second.
+struct GridDegrees {
+  double north = 0, east = 0;
+};
+GridDegrees GridCentreDegrees(std::string_view grid);
+
 // The six-character grid (capitals) of the square a position lies in; a
 // position on an edge belongs to the square that begins there. Longitudes
 // outside +-180 are wrapped, latitudes outside +-90 clamped.

@@ -494,6 +494,8 @@ void AddRecords() {
       break;
     }
   }
+  // F3 works on the call sign only: its hint goes with that field.
+  HorStr(30, 14, 17, Yellow, Black, ' ');
   ShowBuffer(byGrid);
   if (!EditZone(s.TempDXGMT, 50, 10, true)) return;
   std::string qth = s.TempDXQTH.str();

@@ -25,3 +25,6 @@ std::string CurrentSettingsLabel();
 void HomeTimeZoneNotice();
 void StationsTimeZoneNotice();
 void SelectDXFirstNotice();
+// After "Save Set up Parameters to Disk." wrote EME0.DAT: a short notice
+// that it did.
+void SettingsSavedNotice();

@@ -1,4 +1,4 @@
-// Notices shown before a table starts.
+// Notices: before a table starts, and after the settings are saved.
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -48,4 +48,13 @@ void SelectDXFirstNotice() {
   GotoXY(26, 19);
   Write("Select a DX Station First !!");
   Delay(3000);
+}
+
+void SettingsSavedNotice() {
+  // In the place and the manner of the notice of a failed save, so that the
+  // two read as a pair; good news needs a shorter look.
+  DoubleBox(12, 18, 68, 20, LightCyan, Black);
+  HorStr(13, 19, 55, Yellow, Black, ' ');
+  Center(19, " Set up Parameters saved to EME0.DAT ", Yellow, Black);
+  Delay(2000);
 }

@@ -116,7 +116,7 @@ void SoundAction() {
 }
 
 void SaveAction() {
-  HomeSave();
+  if (HomeSave()) SettingsSavedNotice();  // a failed save tells of itself
   BackToSetup(13, true);
   ReopenMenu();
 }

@@ -71,14 +71,15 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
   return t;
 }
 
-DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out)
+DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out, int first)
     : dn_(dn),
       minElDeg_(minElDeg),
       out_(out),
       home_(Home_Station()),
       dx_(DX_Station()),
       year_(static_cast<int>(Year_of_Day_Number(dn))),
-      lastBoth_(-kBothUpStride) {}
+      next_(std::clamp(first, 0, kMinutesPerDay)),
+      lastBoth_(next_ - kBothUpStride) {}
 
 void DaySweep::Advance(int end) {
   EphemerisModel& model = Ephemeris();

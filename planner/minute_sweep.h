@@ -30,9 +30,12 @@ void SweepDay(double dn, double minElDeg, DayMinutes& out);
 // at hand).
 class DaySweep {
  public:
-  DaySweep(double dn, double minElDeg, DayMinutes& out);
+  // Starts at minute `first` of the day (0 for the whole day).
+  DaySweep(double dn, double minElDeg, DayMinutes& out, int first = 0);
   // Works out the minutes from where it stands up to `end` (not included).
   void Advance(int end);
+  // The first minute not yet worked out.
+  int Next() const { return next_; }
 
  private:
   // What is known of one station's Moon at a minute.

@@ -1,10 +1,13 @@
 #include "planner/planner_screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "core/state.h"
 #include "planner/planner_print.h"
@@ -32,13 +35,33 @@ void ReadCursor(PlannerView& v) {
   v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
 }
 
-// The cursor first shows at the first day's best moment, or its first slice.
+// The cursor first shows at the first day's best moment (on the next day's
+// row for a window that is best after midnight), or its first slice.
 void ShowCursor(PlannerView& v) {
   auto& m = v.marks;
   m.cursorOn = true;
-  m.cursorDay = 0;
-  const int best = v.days.front().bestMinute;
-  m.cursorColumn = best < 0 ? 0 : best / kSliceMinutes;
+  const PlannerDay& first = v.days.front();
+  if (first.bestMinute < 0) {
+    m.cursorDay = m.cursorColumn = 0;
+    return;
+  }
+  m.cursorDay = std::clamp(static_cast<int>(std::lround(first.bestDn - first.dn)), 0, kDaysPerPage - 1);
+  m.cursorColumn = first.bestMinute / kSliceMinutes;
+}
+
+// F10: the page to the printer, and what came of it.
+void PrintPage(PlannerView& v) {
+  auto& notice = v.overlay;
+  if (state.PP == 0) {
+    Beep();
+    notice.notice = "Printer is Off: [Esc] and [F10] on the date input turn it on";
+    notice.refused = true;
+    return;
+  }
+  PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
+  notice.refused = state.PP == 0;
+  notice.notice = notice.refused ? "Not printed: the printer is not ready, printing is now Off"
+                                 : "Page printed to " + std::filesystem::path(PrinterPath()).filename().string();
 }
 
 void MoveCursor(PlannerView& v, int days, int columns) {
@@ -72,12 +95,14 @@ PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const P
 }
 
 void DrawPlanner(const PlannerView& v) {
-  const PlannerPicture p = ScreenPicture(v.days, v.marks, v.settings, v.cursorFigures);
+  const PlannerPicture p = ScreenPicture(v.days, v.marks, v.settings, v.cursorFigures, v.overlay);
   for (size_t y = 0; y < p.rows.size() && y < ScreenRows; ++y)
     ShowScreen(p.rows[y].data(), static_cast<int>(y) * ScreenCols, ScreenCols);
 }
 
 PlannerStep PlannerKey(PlannerView& v, KeyType key) {
+  const bool legendWasShown = v.overlay.legend;
+  v.overlay = {};
   switch (key) {
     case EscapeKey:
       return PlannerStep::Leave;
@@ -103,8 +128,11 @@ PlannerStep PlannerKey(PlannerView& v, KeyType key) {
       v.marks.cursorOn = false;
       TurnTo(v, v.startDn);
       break;
+    case F1:
+      v.overlay.legend = !legendWasShown;
+      break;
     case F10:
-      if (state.PP > 0) PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
+      PrintPage(v);
       break;
     default:
       break;

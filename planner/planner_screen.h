@@ -14,6 +14,7 @@ struct PlannerView {
   PageMarks marks;
   std::vector<PlannerDay> days;  // the page's days
   MinuteFigures cursorFigures;   // the table's figures under the cursor
+  ScreenOverlay overlay;         // the whole legend, or a notice, until the next key
 };
 
 enum class PlannerStep : uint8_t { Stay, Leave };
@@ -22,7 +23,8 @@ enum class PlannerStep : uint8_t { Stay, Leave };
 PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const PlannerSettings& settings);
 // Draws the whole screen from the view.
 void DrawPlanner(const PlannerView& view);
-// Acts on one key: moves the cursor, turns the page, prints; Leave on Escape.
+// Acts on one key: moves the cursor, turns the page, shows the legend,
+// prints; Leave on Escape. A notice shown lasts until the next key.
 PlannerStep PlannerKey(PlannerView& view, KeyType key);
 
 // Opened with F9 from the Common EME Windows date entry: the planner for the

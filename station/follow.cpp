@@ -38,22 +38,28 @@ void RotatorFollower::Sent(const Pointing& p, int64_t clockMicros) {
   lastAt_ = clockMicros;
 }
 
+double ShiftPerHertz(double dopplerHz, double carrierHz) {
+  return carrierHz == 0 ? 0 : dopplerHz / std::fabs(carrierHz);
+}
+
 RigTuning TuneRig(const StationConfig& cfg, const TrackSnapshot& now) {
   const double f = cfg.rigFrequency;
+  // The shifts at the sked frequency itself.
+  const double own = f * now.ownShift, dx = f * now.dxShift;
   double rx = f, tx = f;
   if (now.moon) {
     switch (cfg.doppler) {
       case DopplerMode::Off:
         break;
       case DopplerMode::OwnEcho:  // hear one's own echoes
-        rx = f + now.ownDoppler;
+        rx = f + own;
         break;
       case DopplerMode::Dx:  // hear the DX station transmitting on the sked frequency
-        if (now.haveDx) rx = f + now.dxDoppler;
+        if (now.haveDx) rx = f + dx;
         break;
       case DopplerMode::Full:  // both ends on the sked frequency at the Moon
-        rx = f + now.ownDoppler / 2;
-        tx = f - now.ownDoppler / 2;
+        rx = f + own / 2;
+        tx = f - own / 2;
         break;
     }
   }
@@ -94,3 +100,13 @@ void RigFollower::Observe(const StationConfig& cfg, const TrackSnapshot& now) {
 }
 
 void RigFollower::Forget() { *this = RigFollower{}; }
+
+bool RigFollower::Complete(const StationConfig& cfg) const {
+  const bool split = cfg.doppler != DopplerMode::Off;
+  return lastRx_ && (!split || (splitSet_ && lastTx_));
+}
+
+bool ClassicDopplerAboveTwoGHz(const StationConfig& cfg) {
+  return cfg.rig && cfg.doppler != DopplerMode::Off && cfg.rigFrequency > 2e9 &&
+         cfg.ephemeris == EphemerisKind::Classic;
+}

@@ -15,9 +15,17 @@ struct TrackSnapshot {
   bool receiving = false;   // in a receive period
   bool transmitting = false;  // in a transmit period
   bool haveDx = false;
-  double ownDoppler = 0;  // Hz, the home station's own echoes
-  double dxDoppler = 0;   // Hz, signals between the two stations
+  // The Moon's Doppler shifts as hertz per hertz of carrier, so that the
+  // radio is corrected for the frequency it tunes, whatever band the
+  // screens show their figures for.
+  double ownShift = 0;  // the home station's own echoes
+  double dxShift = 0;   // signals between the two stations
 };
+
+// A Doppler shift worked out for a carrier (hertz, either sign) as the shift
+// per hertz: both models make it proportional to the frequency. 0 without a
+// carrier.
+double ShiftPerHertz(double dopplerHz, double carrierHz);
 
 struct Pointing {
   double az = 0, el = 0;
@@ -34,6 +42,8 @@ class RotatorFollower {
   std::optional<Pointing> Next(const StationConfig& cfg, const TrackSnapshot& now) const;
   void Sent(const Pointing& p, int64_t clockMicros);
   void Forget() { last_.reset(); }
+  // The position the rotator last took, if any since the start or the last Forget.
+  const std::optional<Pointing>& Last() const { return last_; }
 
  private:
   std::optional<Pointing> last_;
@@ -47,6 +57,10 @@ struct RigTuning {
 };
 RigTuning TuneRig(const StationConfig& cfg, const TrackSnapshot& now);
 
+// The classic model's range rate serves the tables but is a kilohertz or so
+// off at 10 GHz: a radio corrected above 2 GHz needs the precise model.
+bool ClassicDopplerAboveTwoGHz(const StationConfig& cfg);
+
 class RigFollower {
  public:
   // The rigctld commands to send now, in order.
@@ -56,6 +70,11 @@ class RigFollower {
   // Called once per pass after Next: notes the start of a transmit period.
   void Observe(const StationConfig& cfg, const TrackSnapshot& now);
   void Forget();
+  // Everything the radio needs has gone through since the start or the last
+  // Forget: split (when used) and both frequencies.
+  bool Complete(const StationConfig& cfg) const;
+  std::optional<int64_t> LastRx() const { return lastRx_; }
+  std::optional<int64_t> LastTx() const { return lastTx_; }
 
  private:
   bool splitSet_ = false;

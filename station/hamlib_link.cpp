@@ -124,10 +124,17 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
 std::optional<LinkReply> HamlibLink::Poll() {
   if (!inFlight_) {
     // Drain what an idle daemon sends (a late report of an earlier command).
+    // A daemon that hangs up meanwhile has ended or restarted and kept
+    // nothing of what it was told: that is said at once, not at the next
+    // command, which would find a new daemon and go through as if nothing
+    // had happened.
     if (conn_ == Conn::Open) {
       char buf[512];
       const ssize_t n = ::recv(fd_, buf, sizeof buf, MSG_DONTWAIT);
-      if (n == 0) Close();
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        command_.clear();
+        return Fail("closed");
+      }
     }
     return std::nullopt;
   }

@@ -17,7 +17,7 @@ struct LinkTiming {
 };
 
 struct LinkReply {
-  std::string command;
+  std::string command;  // empty: the daemon hung up between commands
   std::vector<std::string> lines;  // the answer lines (without "RPRT 0")
   bool ok = false;
   std::string error;  // "no answer", "refused", "closed", "garbage", "RPRT -n"
@@ -34,7 +34,8 @@ class HamlibLink {
   // lines (0: only "RPRT n"). False while busy or backing off after a failure.
   bool Send(const std::string& command, int answerLines);
   // Moves the conversation on without waiting; returns the outcome of the
-  // command in flight once it is known.
+  // command in flight once it is known, or, with no command in flight, the
+  // loss of the connection (an empty command, "closed").
   std::optional<LinkReply> Poll();
   bool Ready() const;  // a command can be sent now
 

@@ -80,5 +80,7 @@ StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::str
 }
 
 StationConfig LoadStationConfig(std::vector<std::string>& reports) {
-  return ReadStationConfig([](const std::string& key) { return ConfigValue(key, ""); }, reports);
+  StationConfig cfg = ReadStationConfig([](const std::string& key) { return ConfigValue(key, ""); }, reports);
+  cfg.ephemeris = Ephemeris().Kind();  // the setting, or the command line's --precise / --classic
+  return cfg;
 }

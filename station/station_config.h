@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/ephemeris_model.h"
 #include "station/endpoint.h"
 
 enum class DopplerMode { Off, OwnEcho, Dx, Full };
@@ -20,6 +21,8 @@ struct StationConfig {
   std::optional<Endpoint> rig;
   double rigFrequency = 0;  // Hz, the sked frequency on the Moon
   DopplerMode doppler = DopplerMode::Off;
+  // The model in force, which works out the Doppler shifts the radio is given.
+  EphemerisKind ephemeris = EphemerisKind::Classic;
 };
 
 // Reads the settings through the lookup (key -> value, empty when absent).
@@ -28,5 +31,5 @@ struct StationConfig {
 using ConfigLookup = std::function<std::string(const std::string& key)>;
 StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::string>& reports);
 
-// The settings of the loaded SELVCORE.CFG.
+// The settings of the loaded SELVCORE.CFG, with the ephemeris model in force.
 StationConfig LoadStationConfig(std::vector<std::string>& reports);

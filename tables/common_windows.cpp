@@ -14,6 +14,7 @@
 #include "console/screen.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
+#include "tables/model_note.h"
 #include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -115,7 +116,8 @@ void Header2_Print() {
   auto& s = state;
   const std::string rule(76, '=');
   PrinterLine(rule);
-  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", DayText(), EphemerisNote(TableMoment())}));
+  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", DayText()}));
+  const int modelLines = PrintModelLine(10);
   PrinterLine(rule);
   PrinterLine(Cat({"HOME STATION    ", s.TIME, " Time              DX STATION"}));
   PrinterLine(Cat({" ", s.CALL, std::string(9, ' '), s.QTH, std::string(12, ' '), s.DXCALL, std::string(10, ' '),
@@ -126,7 +128,7 @@ void Header2_Print() {
   const std::string columns = " UTC Local  AZ    EL   DEC   GHA  HM-HM Local   AZ   EL  HM-DX POL  dB  T";
   PrinterLine(columns + kDegreeSign + "K");
   PrinterLine(rule);
-  s.PCOUNT += 9;
+  s.PCOUNT = static_cast<int16_t>(s.PCOUNT + 9 + modelLines);
 }
 
 void Print_Data_2() {

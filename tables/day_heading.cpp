@@ -1,18 +1,17 @@
 #include "tables/day_heading.h"
 
-#include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
 #include "console/colors.h"
 #include "core/state.h"
+#include "tables/model_note.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
-#include "tables/table_moment.h"
 
 void StartDayHeading() {
   state.FLAG = 0;
   Day_of_Week();
   Day_Number_to_Date();
-  TableText(72, 25, EphemerisMark(TableMoment()), LightCyan);
+  ShowModelMark();
 }
 
 void WriteDayTitle(int x, std::string_view title) {

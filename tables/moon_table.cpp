@@ -13,6 +13,7 @@
 #include "console/screen.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
+#include "tables/model_note.h"
 #include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -103,14 +104,14 @@ void Header1_Print() {
   auto& s = state;
   const std::string rule(70, '=');
   PrinterLine(rule);
-  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH,
-                   EphemerisNote(TableMoment())}));
+  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
   PrinterLine(Cat({"UTC ", DayText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
                    std::string_view(&kDegreeSign, 1), "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
+  const int modelLines = PrintModelLine(0);
   PrinterLine("=============== Moon ======================================== Sun ====");
   PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
   PrinterLine(rule);
-  s.PCOUNT += 6;
+  s.PCOUNT = static_cast<int16_t>(s.PCOUNT + 6 + modelLines);
 }
 
 bool SunUp() { return FNA(state.SEL) > 0; }

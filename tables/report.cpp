@@ -14,11 +14,7 @@
 
 namespace {
 
-void Tone800() {
-  Sound(800);
-  Delay(50);
-  NoSound();
-}
+void Tone800() { Tone(800, 50); }
 
 // A write failed in the middle of a table: printing goes off for the rest of
 // the run and the table goes on, on an unchanged screen.

@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "core/date_entry.h"
 #include "core/state.h"
+#include "tables/model_note.h"
 #include "tables/report.h"
 
 namespace {
@@ -113,9 +114,7 @@ void ShowCompletion(const TableSpec& t) {
   TextColor(LightRed);
   GotoXY(t.status.completedX, 24);
   Write("Completed ... ");
-  Sound(800);
-  Delay(50);
-  NoSound();
+  Tone(800, 50);
   TextColor(White);
   GotoXY(t.status.escX, 24);
   Write("[Esc]");
@@ -132,9 +131,14 @@ void ShowCompletion(const TableSpec& t) {
 }
 
 // A full page is cleared only when the next row comes, so that the last rows
-// of a table stay on the screen at its end.
+// of a table stay on the screen at its end. Before it goes it is put on the
+// screen whole, outside the pace of the rows, so that a table running on by
+// itself (printing, or scrolling continuously) shows every row it writes
+// however quickly they come.
 void TurnPageIfFull(const TableSpec& t) {
-  if (state.CountClear >= kPageRows) ClearAndRedraw(t);
+  if (state.CountClear < kPageRows) return;
+  Refresh();
+  ClearAndRedraw(t);
 }
 
 // One row the table keeps: on the screen, then on the printer. False when
@@ -204,7 +208,9 @@ void RunTable(const TableSpec& t) {
   struct JobEnd {
     ~JobEnd() { PrinterEndJob(); }
   } jobEnd;
-  SetPageRules(t.page);
+  PageRules page = t.page;
+  page.headingLines += ModelHeadingLines();  // the precise model's own line
+  SetPageRules(page);
   s.PrinterPageTop = true;
   s.COUNT = static_cast<int16_t>(t.firstRow);
   s.PCOUNT = 1;

@@ -12,6 +12,7 @@
 #include "core/pstring.h"
 #include "core/state.h"
 #include "tables/day_heading.h"
+#include "tables/model_note.h"
 #include "tables/table_moment.h"
 #include "tables/report.h"
 #include "tables/row_fields.h"
@@ -118,7 +119,8 @@ void Header3_Print() {
   auto& s = state;
   const std::string rule = "===================================================================";
   PrinterLine(rule);
-  PrinterLine(Cat({" SUN and MOON for UTC ", DayText(), EphemerisNote(TableMoment())}));
+  PrinterLine(Cat({" SUN and MOON for UTC ", DayText()}));
+  const int modelLines = PrintModelLine(1);
   PrinterLine(rule);
   PrinterLine(Cat({" HOME STATION", std::string(32, ' '), s.TIME, "  Time"}));
   PrinterLine(Cat({" ", s.CALL, std::string(8, ' '), s.QTH}));
@@ -126,7 +128,7 @@ void Header3_Print() {
   PrinterLine("===================== Sun ======================= Moon ============");
   PrinterLine(" UTC Local   AZ   EL    RA   DEC   GHA    AZ   EL   RA    DEC   GHA");
   PrinterLine(rule);
-  s.PCOUNT += 9;
+  s.PCOUNT = static_cast<int16_t>(s.PCOUNT + 9 + modelLines);
 }
 
 void Print_Data_3() {

@@ -10,6 +10,7 @@ namespace {
 class Angles : public ::testing::Test {
  protected:
   void SetUp() override { SetAstroConstants(); }
+  ClassicState work;  // the working values the procedures run over
 };
 
 TEST_F(Angles, ArcTangentQuadrants) {
@@ -22,19 +23,19 @@ TEST_F(Angles, ArcTangentQuadrants) {
       {0.5, 0.866025403784, kPi / 6}, {0.866025403784, -0.5, 2 * kPi / 3},
   };
   for (const auto& c : cases) {
-    state.SI = c.si;
-    state.CO = c.co;
-    ARC_TAN_Routine();
-    EXPECT_NEAR(state.TH, c.th, 1e-9) << c.si << ", " << c.co;
+    work.SI = c.si;
+    work.CO = c.co;
+    ARC_TAN_Routine(work);
+    EXPECT_NEAR(work.TH, c.th, 1e-9) << c.si << ", " << c.co;
   }
 }
 
 TEST_F(Angles, ArcTangentOfTheOriginIsAQuarterTurn) {
-  state.SI = 0;
-  state.CO = 0;
-  ARC_TAN_Routine();
-  EXPECT_NEAR(state.TH, kPi / 2, 1e-9);
-  EXPECT_EQ(state.SI, 0.00001);
+  work.SI = 0;
+  work.CO = 0;
+  ARC_TAN_Routine(work);
+  EXPECT_NEAR(work.TH, kPi / 2, 1e-9);
+  EXPECT_EQ(work.SI, 0.00001);
 }
 
 TEST_F(Angles, DegreesForDisplayTruncateAfterAddingAHalf) {

@@ -3,6 +3,7 @@
 // conversions for building inputs.
 #include <cmath>
 
+#include "astro/classic_state.h"
 #include "astro/time_scales.h"
 #include "core/state.h"
 
@@ -36,4 +37,15 @@ inline void SetMoment(int year, int month, int day, double ut) {
   Initialise_Sidereal_Time();
   Date_to_Day_Number();
   GMT_to_GST();
+}
+
+// The working values of a calculation at that moment: DN, GM and GS as
+// SetMoment leaves them in the shared state; the observer at 0, 0.
+inline ClassicState ClassicAt(int year, int month, int day, double ut) {
+  SetMoment(year, month, day, ut);
+  ClassicState c;
+  c.DN = state.DN;
+  c.GM = state.GM;
+  c.GS = state.GS;
+  return c;
 }

@@ -8,6 +8,7 @@
 #include "astro/polarisation.h"
 #include "astro_test_support.h"
 #include "shared/state.h"
+#include "step_by_step.h"
 
 namespace {
 
@@ -119,15 +120,15 @@ TEST_F(MomentCalculation, FixedSourceLeavesTheMoonValuesAlone) {
   for (double v : {state.MRA, state.MDC, state.MGH, state.DXEL, state.DXAZ, state.D1, state.D2, state.P1})
     EXPECT_EQ(v, -7);
   // The same as the conversions run by hand for the home station.
-  state.N = state.N1;
-  state.E = state.E1;
-  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
-  state.RA = ra;
-  state.DC = dc;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  EXPECT_DOUBLE_EQ(el, state.EL);
-  EXPECT_DOUBLE_EQ(az, state.AZ);
+  ClassicState work = ClassicAt(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  work.N = state.N1;
+  work.E = state.E1;
+  work.RA = ra;
+  work.DC = dc;
+  Equatorial_Coordinates_to_Elevation_Conversion(work);
+  Equatorial_Coordinates_to_Azimuth_Conversion(work);
+  EXPECT_DOUBLE_EQ(el, work.EL);
+  EXPECT_DOUBLE_EQ(az, work.AZ);
 }
 
 // The catalogue places (J2000) of the fixed sources: SIMBAD for the radio
@@ -187,31 +188,31 @@ TEST_F(MomentCalculation, TheMoonForTwoStations) {
   const double d1 = state.D1, d2 = state.D2, po = state.PO, dxel = state.DXEL, dxaz = state.DXAZ;
 
   // The same by hand, station by station.
-  state.N = state.N1;
-  state.E = state.E1;
-  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
-  Moon_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  Polarisation_offset();
-  EXPECT_DOUBLE_EQ(el, state.CE);
-  EXPECT_DOUBLE_EQ(az, state.AZ);
-  const double homeDv = state.DV, homePo = state.PO;
-  state.N = state.N2;
-  state.E = state.E2;
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  Moon_Distance_and_Parallax_correction();
-  Moon_Radial_Velocity();
-  Polarisation_offset();
-  EXPECT_DOUBLE_EQ(dxel, state.CE);
-  EXPECT_DOUBLE_EQ(dxaz, state.AZ);
+  ClassicState work = ClassicAt(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  work.N = state.N1;
+  work.E = state.E1;
+  Moon_Position(work);
+  Ecliptic_to_Equatorial_Conversion(work);
+  Equatorial_Coordinates_to_Elevation_Conversion(work);
+  Equatorial_Coordinates_to_Azimuth_Conversion(work);
+  Moon_Distance_and_Parallax_correction(work);
+  Moon_Radial_Velocity(work);
+  Polarisation_offset(work);
+  EXPECT_DOUBLE_EQ(el, work.CE);
+  EXPECT_DOUBLE_EQ(az, work.AZ);
+  const double homeDv = work.DV, homePo = work.PO;
+  work.N = state.N2;
+  work.E = state.E2;
+  Equatorial_Coordinates_to_Elevation_Conversion(work);
+  Equatorial_Coordinates_to_Azimuth_Conversion(work);
+  Moon_Distance_and_Parallax_correction(work);
+  Moon_Radial_Velocity(work);
+  Polarisation_offset(work);
+  EXPECT_DOUBLE_EQ(dxel, work.CE);
+  EXPECT_DOUBLE_EQ(dxaz, work.AZ);
   EXPECT_NEAR(d1, 2 * homeDv * -144000000 / 300000000, 1e-9);
-  EXPECT_NEAR(d2, (homeDv + state.DV) * -144000000 / 300000000, 1e-9);
-  EXPECT_NEAR(po, homePo - state.PO, 1e-12);
+  EXPECT_NEAR(d2, (homeDv + work.DV) * -144000000 / 300000000, 1e-9);
+  EXPECT_NEAR(po, homePo - work.PO, 1e-12);
   // Precise ephemeris for 52 N 0 E at this moment (reference table): culminating
   // at 55.31 degrees, azimuth 180.00, range rate +45.2 m/s.
   EXPECT_NEAR(Deg(el), 55.31, 0.2);
@@ -235,15 +236,15 @@ TEST_F(MomentCalculation, TheSunHasNoParallax) {
   state.Source = 2;
   double el = 0, az = 0;
   Moment_Calculation(utc_, el, az);
-  state.N = state.N1;
-  state.E = state.E1;
-  SetMoment(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
-  Sun_Position();
-  Ecliptic_to_Equatorial_Conversion();
-  Equatorial_Coordinates_to_Elevation_Conversion();
-  Equatorial_Coordinates_to_Azimuth_Conversion();
-  EXPECT_DOUBLE_EQ(el, state.EL);
-  EXPECT_DOUBLE_EQ(az, state.AZ);
+  ClassicState work = ClassicAt(2024, 9, 21, 2 + 27 / 60.0 + 35 / 3600.0);
+  work.N = state.N1;
+  work.E = state.E1;
+  Sun_Position(work);
+  Ecliptic_to_Equatorial_Conversion(work);
+  Equatorial_Coordinates_to_Elevation_Conversion(work);
+  Equatorial_Coordinates_to_Azimuth_Conversion(work);
+  EXPECT_DOUBLE_EQ(el, work.EL);
+  EXPECT_DOUBLE_EQ(az, work.AZ);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 class Polarisation : public ::testing::Test {
  protected:
   void SetUp() override { SetAstroConstants(); }
+  ClassicState work;  // the working values the procedures run over
 };
 
 // Parallactic angle from its textbook form, atan2(sin H, tan(lat) cos(dec) - sin(dec) cos H).
@@ -27,23 +28,23 @@ TEST_F(Polarisation, ParallacticAngleOfTheMoon) {
   const Case cases[] = {{0, 10, 50},   {30, 10, 50},  {-30, 10, 50}, {60, -20, 35},
                         {-100, 25, -33}, {150, 5, 60}, {10, 0, 0.5}};
   for (const auto& c : cases) {
-    state.LH = Rad(c.h);
-    state.DC = Rad(c.dec);
-    state.N = Rad(c.lat);
-    state.SI = std::cos(state.LH) * std::cos(state.DC) * std::cos(state.N) + std::sin(state.DC) * std::sin(state.N);
-    state.EL = std::asin(state.SI);
-    Polarisation_offset();
-    EXPECT_NEAR(state.PO, Parallactic(Rad(c.h), Rad(c.dec), Rad(c.lat)), 1e-9) << c.h << " " << c.dec;
+    work.LH = Rad(c.h);
+    work.DC = Rad(c.dec);
+    work.N = Rad(c.lat);
+    work.SI = std::cos(work.LH) * std::cos(work.DC) * std::cos(work.N) + std::sin(work.DC) * std::sin(work.N);
+    work.EL = std::asin(work.SI);
+    Polarisation_offset(work);
+    EXPECT_NEAR(work.PO, Parallactic(Rad(c.h), Rad(c.dec), Rad(c.lat)), 1e-9) << c.h << " " << c.dec;
   }
 }
 
 TEST_F(Polarisation, OnTheMeridianTheAngleIsZero) {
-  state.LH = 0;
-  state.DC = Rad(10);
-  state.N = Rad(50);
-  state.EL = Rad(50);
-  Polarisation_offset();
-  EXPECT_NEAR(state.PO, 0, 1e-12);
+  work.LH = 0;
+  work.DC = Rad(10);
+  work.N = Rad(50);
+  work.EL = Rad(50);
+  Polarisation_offset(work);
+  EXPECT_NEAR(work.PO, 0, 1e-12);
 }
 
 TEST_F(Polarisation, OffsetFoldsIntoAHalfTurn) {

@@ -14,6 +14,7 @@
 #include "astro/ephemeris.h"
 #include "astro/moment.h"
 #include "astro_test_support.h"
+#include "step_by_step.h"
 #include "core/state.h"
 
 namespace {
@@ -65,11 +66,12 @@ class ReferenceChain : public ::testing::Test {
     ASSERT_GE(refs_.size(), 100u);
   }
   void Moment(const Reference& r) {
-    state.N = Rad(r.lat);
-    state.E = Rad(r.lon);
-    SetMoment(r.year, r.month, r.day, r.hour + r.minute / 60.0 + r.second / 3600.0);
+    work = ClassicAt(r.year, r.month, r.day, r.hour + r.minute / 60.0 + r.second / 3600.0);
+    work.N = Rad(r.lat);
+    work.E = Rad(r.lon);
   }
   std::vector<Reference> refs_;
+  ClassicState work;  // the working values the procedures run over
 };
 
 TEST_F(ReferenceChain, MoonAndSunAgreeWithAPreciseEphemeris) {
@@ -89,28 +91,28 @@ TEST_F(ReferenceChain, MoonAndSunAgreeWithAPreciseEphemeris) {
     SCOPED_TRACE(r.kind + " " + std::to_string(r.year) + "-" + std::to_string(r.month) + "-" + std::to_string(r.day) +
                  " lat " + std::to_string(r.lat));
     Moment(r);
-    gst.Add(AngleDiff(state.GS * 15, r.gst * 15) / 15);
-    Moon_Position();
-    Ecliptic_to_Equatorial_Conversion();
-    Equatorial_Coordinates_to_Elevation_Conversion();
-    Equatorial_Coordinates_to_Azimuth_Conversion();
-    Moon_Distance_and_Parallax_correction();
-    Moon_Radial_Velocity();
-    mRa.Add(AngleDiff(Deg(state.RA), r.moonRa * 15) * std::cos(Rad(r.moonDec)));
-    mDec.Add(Deg(state.DC) - r.moonDec);
-    mEl.Add(Deg(state.CE) - r.moonEl);
-    if (r.moonEl < 75) mAz.Add(AngleDiff(Deg(state.AZ), r.moonAz) * std::cos(Rad(r.moonEl)));
-    mDist.Add(state.RO - r.moonDist);
-    mRate.Add(state.DV - r.moonRate);
+    gst.Add(AngleDiff(work.GS * 15, r.gst * 15) / 15);
+    Moon_Position(work);
+    Ecliptic_to_Equatorial_Conversion(work);
+    Equatorial_Coordinates_to_Elevation_Conversion(work);
+    Equatorial_Coordinates_to_Azimuth_Conversion(work);
+    Moon_Distance_and_Parallax_correction(work);
+    Moon_Radial_Velocity(work);
+    mRa.Add(AngleDiff(Deg(work.RA), r.moonRa * 15) * std::cos(Rad(r.moonDec)));
+    mDec.Add(Deg(work.DC) - r.moonDec);
+    mEl.Add(Deg(work.CE) - r.moonEl);
+    if (r.moonEl < 75) mAz.Add(AngleDiff(Deg(work.AZ), r.moonAz) * std::cos(Rad(r.moonEl)));
+    mDist.Add(work.RO - r.moonDist);
+    mRate.Add(work.DV - r.moonRate);
 
-    Sun_Position();
-    Ecliptic_to_Equatorial_Conversion();
-    Equatorial_Coordinates_to_Elevation_Conversion();
-    Equatorial_Coordinates_to_Azimuth_Conversion();
-    sRa.Add(AngleDiff(Deg(state.RA), r.sunRa * 15) * std::cos(Rad(r.sunDec)));
-    sDec.Add(Deg(state.DC) - r.sunDec);
-    sEl.Add(Deg(state.EL) - r.sunEl);
-    if (r.sunEl < 75) sAz.Add(AngleDiff(Deg(state.AZ), r.sunAz) * std::cos(Rad(r.sunEl)));
+    Sun_Position(work);
+    Ecliptic_to_Equatorial_Conversion(work);
+    Equatorial_Coordinates_to_Elevation_Conversion(work);
+    Equatorial_Coordinates_to_Azimuth_Conversion(work);
+    sRa.Add(AngleDiff(Deg(work.RA), r.sunRa * 15) * std::cos(Rad(r.sunDec)));
+    sDec.Add(Deg(work.DC) - r.sunDec);
+    sEl.Add(Deg(work.EL) - r.sunEl);
+    if (r.sunEl < 75) sAz.Add(AngleDiff(Deg(work.AZ), r.sunAz) * std::cos(Rad(r.sunEl)));
   }
   for (const Stat* s : {&gst, &mRa, &mDec, &mEl, &mAz, &mDist, &mRate, &sRa, &sDec, &sEl, &sAz}) {
     std::printf("  %-20s rms %.4f  max %.4f  (limits %.4f, %.4f; %d rows)\n", s->name, s->Rms(), s->worst, s->rmsLimit,

@@ -205,4 +205,134 @@ TEST(CliFollow, NothingToFollowIsSaidAndEndsAtOnce) {
   EXPECT_NE(r.err.find("SELVCORE.CFG names no rotator and no rig"), std::string::npos) << r.err;
 }
 
+// Seconds of the day of a log line's time ("2027-01-05T18:00:01Z ...").
+int SecondOfDay(const std::string& line) {
+  return std::stoi(line.substr(11, 2)) * 3600 + std::stoi(line.substr(14, 2)) * 60 + std::stoi(line.substr(17, 2));
+}
+
+// The log line's time less `back` seconds, as --at takes it (same day).
+std::string MomentBefore(const std::string& line, int back) {
+  const int s = SecondOfDay(line) - back;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%sT%02d:%02d:%02d", line.substr(0, 10).c_str(), s / 3600, s / 60 % 60, s % 60);
+  return buf;
+}
+
+struct RadioModelCase {
+  const char* model;  // --classic or --precise
+  std::vector<std::string> more;
+  double c;  // the model's own speed of light: the compact theory's round value, or the defined one
+};
+
+// The microwave evening at the shipped home station, the band left at 144 MHz (or set to 10 GHz).
+constexpr const char* kMicrowaveMoment = "2027-01-05T18:00:00";
+
+TEST(CliFollow, TunesTheRadioForTheDopplerShiftAtItsOwnFrequencyWithEitherModel) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const RadioModelCase cases[] = {
+      {"--classic", {}, 3e8},
+      {"--precise", {}, 299792458},
+      {"--precise", {"--band", "10000"}, 299792458},  // the band's nominal 10 000 MHz is not the sked frequency
+  };
+  for (const RadioModelCase& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + (c.more.empty() ? "" : " " + c.more[0] + " " + c.more[1]));
+    const CliWorkDir dir;
+    const Daemon rig("rigctld", FreePort());
+    ASSERT_TRUE(rig.Running());
+    dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(rig.port()) +
+                                "\nrig_frequency = 10368100000\ndoppler = own-echo\n");
+    std::vector<std::string> args{"--at", kMicrowaveMoment, c.model};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    FollowRun run(dir.path(), args);
+    const auto tuned = run.WaitFor("RIG F ");
+    ASSERT_TRUE(tuned);
+    EXPECT_EQ(run.Stop(SIGTERM), 0);
+    const double rx = std::stod(tuned->substr(27));
+    // The echo's shift at the sked frequency from the model's range rate at
+    // the second the frequency was worked out (the one logged, or the one before).
+    double nearest = 1e9;
+    for (int back : {0, 1}) {
+      // JSON gives the range rate to the millimetre a second (0.07 Hz here).
+      const std::string json = dir.Run({"now", "--at", MomentBefore(*tuned, back), c.model, "--format", "json"}).out;
+      const size_t at = json.find("\"range_rate_mps\":");
+      ASSERT_NE(at, std::string::npos) << json;
+      const double shift = -2 * std::stod(json.substr(at + 17)) * kSked / c.c;
+      nearest = std::min(nearest, std::fabs(rx - kSked - shift));
+    }
+    EXPECT_LE(nearest, 1.0) << *tuned;
+    EXPECT_NEAR(std::stod(Ask(rig.port(), "f", 1)), rx, 0.5);
+  }
+}
+
+TEST(CliFollow, SaysOnceWhenTheClassicModelCorrectsARadioAboveTwoGigahertz) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  for (const char* model : {"--classic", "--precise"}) {
+    SCOPED_TRACE(model);
+    const CliWorkDir dir;
+    const Daemon rig("rigctld", FreePort());
+    ASSERT_TRUE(rig.Running());
+    dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(rig.port()) +
+                                "\nrig_frequency = 10368100000\ndoppler = own-echo\n");
+    FollowRun run(dir.path(), {"--at", kMicrowaveMoment, model});
+    // At 10 GHz the radio is tuned again within seconds.
+    ASSERT_TRUE(run.WaitFor("RIG F "));
+    ASSERT_TRUE(run.WaitFor("RIG F "));
+    EXPECT_EQ(run.Stop(SIGTERM), 0);
+    int said = 0;
+    for (const std::string& l : run.lines) said += l.substr(21) == "RIG above 2 GHz: classic Doppler, set ephemeris = precise";
+    EXPECT_EQ(said, std::string(model) == "--classic" ? 1 : 0);
+  }
+}
+
+TEST(CliFollow, ARestartedRadioDaemonGetsSplitAndBothFrequenciesAgainAndItIsSaid) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  std::optional<Daemon> rig;
+  rig.emplace("rigctld", FreePort());
+  ASSERT_TRUE(rig->Running());
+  const int port = rig->port();
+  // At 144 MHz the shift moves by a hertz only every half minute or so: the
+  // link sits idle when the daemon goes.
+  dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(port) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  ASSERT_TRUE(run.WaitFor("RIG F "));
+  EXPECT_EQ(Ask(port, "s", 2), "1\nVFOB");
+  rig.reset();
+  ASSERT_TRUE(run.WaitFor("RIG link down: ", 30));
+  ::usleep(1500000);  // tried again meanwhile, and refused
+  rig.emplace("rigctld", port);
+  ASSERT_EQ(rig->port(), port);
+  ASSERT_TRUE(run.WaitFor("RIG link up 127.0.0.1:" + std::to_string(port), 40));
+  const auto split = run.WaitFor("RIG S 1 VFOB");
+  const auto tx = run.WaitFor("RIG I 144120000");
+  const auto rx = run.WaitFor("RIG F ");
+  const auto restored = run.WaitFor("RIG restored: split, F ");
+  ASSERT_TRUE(split && tx && rx && restored);
+  EXPECT_EQ(restored->substr(21), "RIG restored: split, F " + rx->substr(27) + ", I 144120000");
+  EXPECT_EQ(Ask(port, "s", 2), "1\nVFOB");
+  EXPECT_EQ(Ask(port, "i", 1), "144120000");
+  EXPECT_EQ(Ask(port, "f", 1), rx->substr(27));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
+TEST(CliFollow, ARotatorDaemonThatHangsIsSeenWithinFifteenSeconds) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rot("rotctld", FreePort());
+  ASSERT_TRUE(rot.Running());
+  // The Moon moves a degree in minutes: after the first move nothing needs sending.
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  const auto moved = run.WaitFor("ROT P ");
+  ASSERT_TRUE(moved);
+  // The daemon stops answering and keeps its connection (no hang-up to notice).
+  ::kill(rot.pid(), SIGSTOP);
+  const auto down = run.WaitFor("ROT link down: no answer", 60);
+  ::kill(rot.pid(), SIGCONT);
+  ASSERT_TRUE(down);
+  // Times of the program's own clock, in whole seconds.
+  EXPECT_LE(SecondOfDay(*down) - SecondOfDay(*moved), 15) << *moved << "\n" << *down;
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
 }  // namespace

@@ -22,7 +22,35 @@ ISO_LOCAL = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
 NAME = re.compile(r"^[a-z][a-z_]*$")
 UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db")
 TEXT_COLUMNS = {"utc", "local_time", "dx_local_time", "dx", "target", "sky_note", "grid", "home_grid", "dx_grid",
-                "lat_dms", "lon_dms"}
+                "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model"}
+
+# The columns each command has always had, in their order: new columns only
+# ever follow them, so that a reader of these keeps working.
+FIRST_COLUMNS = {
+    "now": "utc,target,az_deg,el_deg,ra_h,dec_deg,gha_deg,dx_az_deg,dx_el_deg,echo_doppler_hz,dx_doppler_hz,"
+           "pol_offset_deg,range_km,range_rate_mps,dx_range_rate_mps,sky_temp_k",
+    "moon": "utc,local_time,az_deg,el_deg,dec_deg,gha_deg,ra_h,echo_doppler_hz,path_loss_db,sun_az_deg,sun_el_deg,"
+            "sky_temp_k,sky_note,range_km,range_rate_mps,dx_az_deg,dx_el_deg,dx_doppler_hz,pol_offset_deg,"
+            "dx_range_rate_mps",
+    "windows": "dx,utc,local_time,az_deg,el_deg,dec_deg,gha_deg,ra_h,echo_doppler_hz,dx_local_time,dx_az_deg,"
+               "dx_el_deg,dx_doppler_hz,pol_offset_deg,path_loss_db,range_km,range_rate_mps,dx_range_rate_mps,"
+               "sky_temp_k",
+    "sun": "utc,local_time,az_deg,el_deg,ra_h,dec_deg,gha_deg,moon_az_deg,moon_el_deg,moon_ra_h,moon_dec_deg,"
+           "moon_gha_deg",
+    "grid": "grid,lat_deg,lon_deg",
+    "distance": "home_lat_deg,home_lon_deg,home_grid,dx_lat_deg,dx_lon_deg,dx_grid,distance_km,bearing_deg,"
+                "back_bearing_deg",
+}
+# The columns that follow them: how each station was found and which model
+# made the figures.
+LAST_COLUMNS = {
+    "now": "home_call,home_grid,home_lat_deg,home_lon_deg,home_source,dx_call,dx_grid,dx_lat_deg,dx_lon_deg,"
+           "dx_source,model",
+    "moon": "home_source,dx_source,model",
+    "windows": "home_source,dx_source,model",
+    "sun": "home_source,model",
+    "distance": "home_source,dx_source",
+}
 
 failures = []
 
@@ -134,6 +162,37 @@ def main():
             outputs[tuple(args)] = (data, run(work, args).stdout)
             if args[0] == "windows":
                 check({r[0] for r in body} == {"FN42", "K1ABC"}, f"{args}: a block for each DX station")
+            first = FIRST_COLUMNS[args[0]].split(",")
+            last = LAST_COLUMNS.get(args[0], "").split(",") if args[0] in LAST_COLUMNS else []
+            check(header[:len(first)] == first, f"{args}: the first columns {header[:len(first)]} changed")
+            check(header[len(first):] in (last, ["lat_dms", "lon_dms"]),
+                  f"{args}: columns {header[len(first):]} after the first ones")
+            for row in body:
+                fields = dict(zip(header, row))
+                if "model" in fields:
+                    check(fields["model"] == "classic", f"{args}: model {fields['model']!r}")
+                for side in ("home", "dx"):
+                    if side + "_source" in fields:
+                        option = "--" + side
+                        given = args[args.index(option) + 1] if option in args else None
+                        if side == "dx" and args[0] == "windows":
+                            given = fields["dx"]
+                        want = {None: "settings" if side == "home" else "", "FN42": "locator", "K1ABC": "call list",
+                                "#30": "database #30", "IO91wm": "locator", "FN20xr": "locator"}[given]
+                        check(fields[side + "_source"] == want,
+                              f"{args}: {side}_source {fields[side + '_source']!r}, not {want!r}")
+
+        # Text outputs of the tables and the chart name their model in a first comment line.
+        for args in (["moon", "--from", "2024-03-20", "--step", "600"], ["sun", "--from", "2024-03-20", "--step", "600"],
+                     ["windows", "--from", "2024-03-20", "--step", "60", "--dx", "FN42"],
+                     ["chart", "--from", "2024-03-20", "--dx", "FN42"]):
+            for model, option in (("classic", []), ("precise", ["--precise"])):
+                first_line = run(work, option + args).stdout.split(b"\n")[0]
+                check(first_line == b"# model: " + model.encode(), f"{option + args}: first line {first_line!r}")
+        for args in (["now", "--at", "2024-03-20T20:00"], ["moon", "--from", "2024-03-20", "--step", "600"]):
+            data = run(work, ["--precise"] + args + ["--format", "csv"]).stdout
+            rows = list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline="")))
+            check(rows and all(r.get("model") == "precise" for r in rows), f"--precise {args}: model column {rows[:1]}")
 
         env = comma_locale(tmp)
         if env is None:

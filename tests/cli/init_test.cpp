@@ -20,7 +20,7 @@ std::string Read(const fs::path& p) {
   return ss.str();
 }
 
-const char* const kShipped[] = {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT", "SELVCORE.CFG"};
+const char* const kShipped[] = {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT", "SELVCORE.CFG", "HORIZON.TXT"};
 
 TEST(CliInit, CopiesTheShippedFilesIntoANewDirectory) {
   const CliWorkDir base;
@@ -35,7 +35,8 @@ TEST(CliInit, CopiesTheShippedFilesIntoANewDirectory) {
   }
   EXPECT_EQ(r.out, expected);
   // Nothing else is left behind, no temporary file either.
-  EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator{}), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator{}),
+            static_cast<std::ptrdiff_t>(std::size(kShipped)));
 }
 
 TEST(CliInit, KeepsTheOperatorsOwnFiles) {
@@ -45,7 +46,8 @@ TEST(CliInit, KeepsTheOperatorsOwnFiles) {
   const CliResult r = dir.Run({"init"});  // the current directory
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "kept ./EME0.DAT (already there)\nkept ./EME1.DAT (already there)\ncopied ./EME2.DAT\n"
-                   "kept ./EMEDUBUS.TXT (already there)\nkept ./SELVCORE.CFG (already there)\n");
+                   "kept ./EMEDUBUS.TXT (already there)\nkept ./SELVCORE.CFG (already there)\n"
+                   "kept ./HORIZON.TXT (already there)\n");
   EXPECT_EQ(dir.Get("EME0.DAT"), "mine");
   EXPECT_EQ(dir.Get("EME2.DAT"), Read(fs::path(SELV_SOURCE_DIR) / "data" / "EME2.DAT"));
 }

@@ -1,6 +1,6 @@
 // now, grid and distance against independent figures: a precise ephemeris
-// (tests/astro/reference_ephem.txt), the worked examples of the grid and
-// distance calculator, and the Moon table row of the same moment.
+// (tests/astro/reference_ephem.txt), the worked examples of the grid
+// calculator, the WGS-84 geodesic, and the Moon table row of the same moment.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,13 +145,14 @@ TEST(CliPositions, GridSquaresAtTheCentreOfTheirSmallestSquare) {
   EXPECT_EQ(Figures(RunCli({"grid", "--to-grid", "-33.9,18.4,12"}).out).at("grid"), "JF96ec");
 }
 
-TEST(CliPositions, DistanceAndBearingAsTheCalculatorsWorkedExamples) {
+// On the WGS-84 geodesic, as GeographicLib gives it for the squares' centres.
+TEST(CliPositions, DistanceAndBearingOnTheWgs84Geodesic) {
   struct Case {
     const char *home, *dx, *km, *bearing;
   };
   const Case cases[] = {
-      {"IO91wm", "FN20XR", "5586.2", "288.31"},
-      {"FN20xr", "IO91wm", "5586.2", "51.31"},
+      {"IO91wm", "FN20XR", "5586.2", "288.40"},
+      {"FN20xr", "IO91wm", "5586.2", "51.23"},
       {"0,0", "0,1", "111.3", "90.00"},
       {"0,0", "1,0", "110.6", "0.00"},
       {"IO91wm", "IO91wm", "0.0", "-"},

@@ -89,6 +89,19 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
   return a;
 }
 
+// The text of a table run: the model's comment line first, then the lines
+// the printer writes.
+std::vector<std::string> PrintedText(const CliResult& r, const std::string& model) {
+  auto lines = TextLines(r.out);
+  if (lines.empty()) {
+    ADD_FAILURE() << "no output";
+    return lines;
+  }
+  EXPECT_EQ(lines.front(), "# model: " + model);
+  lines.erase(lines.begin());
+  return lines;
+}
+
 TEST_F(CliTables, TextRowsAreThePrintedReportOfTheConsoleTables) {
   const Day first{2024, 3, 20}, last{2024, 3, 21};
   const auto range = std::vector<std::string>{"--from", "2024-03-20", "--to", "2024-03-21", "--step", "10"};
@@ -97,7 +110,7 @@ TEST_F(CliTables, TextRowsAreThePrintedReportOfTheConsoleTables) {
     const CliResult r = dir.Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    return TextLines(r.out);
+    return PrintedText(r, "classic");
   };
 
   const auto moon = TextLines(ConsoleReport(Home_Moon_Calc, "", "", first, last, 10));
@@ -215,22 +228,22 @@ TEST_F(CliTables, CsvFiguresAreTheConsoleTablesFiguresAtFullPrecision) {
 TEST_F(CliTables, TheRowsFollowTheEphemerisModel) {
   const Day first{2024, 3, 20}, last{2024, 3, 20};
   const std::vector<std::string> range = {"--from", "2024-03-20", "--step", "20"};
-  auto run = [&](std::vector<std::string> args) {
+  auto run = [&](std::vector<std::string> args, const std::string& model) {
     args.insert(args.end(), range.begin(), range.end());
     const CliResult r = dir.Run(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    return TextLines(r.out);
+    return PrintedText(r, model);
   };
   const auto classic = TextLines(ConsoleReport(Home_DX_Calc, "", "FN42", first, last, 20));
   dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
   const auto precise = TextLines(ConsoleReport(Home_DX_Calc, "", "FN42", first, last, 20));
   ASSERT_NE(precise, classic);
-  EXPECT_NE(precise.at(1).find("Precise ephemeris"), std::string::npos) << precise.at(1);
-  EXPECT_EQ(run({"windows", "--dx", "FN42"}), precise);
-  EXPECT_EQ(run({"--classic", "windows", "--dx", "FN42"}), classic);
+  EXPECT_NE(precise.at(2).find("Precise ephemeris"), std::string::npos) << precise.at(2);  // below the title
+  EXPECT_EQ(run({"windows", "--dx", "FN42"}, "precise"), precise);
+  EXPECT_EQ(run({"--classic", "windows", "--dx", "FN42"}, "classic"), classic);
   dir.Put("SELVCORE.CFG", "ephemeris = classic\n");
-  EXPECT_EQ(run({"windows", "--dx", "FN42"}), classic);
-  EXPECT_EQ(run({"windows", "--precise", "--dx", "FN42"}), precise);
+  EXPECT_EQ(run({"windows", "--dx", "FN42"}, "classic"), classic);
+  EXPECT_EQ(run({"windows", "--precise", "--dx", "FN42"}, "precise"), precise);
   // The Moon and Sun tables too.
   const auto moonClassic = TextLines(ConsoleReport(Home_Moon_Calc, "", "", first, last, 20));
   dir.Put("SELVCORE.CFG", "ephemeris = precise\n");
@@ -238,9 +251,9 @@ TEST_F(CliTables, TheRowsFollowTheEphemerisModel) {
   const auto sunPrecise = TextLines(ConsoleReport(Home_Sun_Calc, "", "", first, last, 20));
   dir.Put("SELVCORE.CFG", "");
   ASSERT_NE(moonPrecise, moonClassic);
-  EXPECT_EQ(run({"--precise", "moon"}), moonPrecise);
-  EXPECT_EQ(run({"moon"}), moonClassic);
-  EXPECT_EQ(run({"--precise", "sun"}), sunPrecise);
+  EXPECT_EQ(run({"--precise", "moon"}, "precise"), moonPrecise);
+  EXPECT_EQ(run({"moon"}, "classic"), moonClassic);
+  EXPECT_EQ(run({"--precise", "sun"}, "precise"), sunPrecise);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "console/cp437.h"
+#include "live/source_table.h"
 
 namespace {
 
@@ -83,9 +85,28 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(r.err, "");
     for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
-                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "Exit status"}) {
+                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "--exact",
+                             "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
+  }
+}
+
+// The numbers --target takes, each with the source it names, in --help and in
+// the manual page (which writes the Greek Omega as groff's \(*W).
+TEST(CliUsage, HelpAndManualListTheTargetNumbers) {
+  const std::string help = RunCli({"--help"}).out;
+  std::ifstream in(std::string(SELV_BINARY_DIR) + "/man/selvcore.1");
+  std::stringstream page;
+  page << in.rdbuf();
+  ASSERT_FALSE(page.str().empty());
+  for (const SourceEntry& e : SourceList()) {
+    const std::string name = Cp437ToUtf8(e.name);
+    SCOPED_TRACE(name);
+    EXPECT_NE(help.find(" " + std::to_string(e.source) + " " + name), std::string::npos);
+    std::string roff = name;
+    if (roff.rfind("\u03a9", 0) == 0) roff.replace(0, 2, "\\(*W");
+    EXPECT_NE(page.str().find(std::to_string(e.source) + " " + roff), std::string::npos) << roff;
   }
 }
 

@@ -77,6 +77,20 @@ TEST_F(CrtTest, TonesAreRecordedWithTheirTimes) {
   EXPECT_EQ(console.platform.tones[1].atMicros - console.platform.tones[0].atMicros, 250000);
 }
 
+TEST_F(CrtTest, ATimedToneWaitsOnlyWhereItLasts) {
+  for (const bool device : {true, false}) {
+    SCOPED_TRACE(device ? "a sound device" : "only the bell");
+    console.platform.soundDevice = device;
+    console.platform.tones.clear();
+    const int64_t before = console.platform.Now();
+    Tone(400, 200);
+    ASSERT_EQ(console.platform.tones.size(), 2u);
+    EXPECT_EQ(console.platform.tones[0].hz, 400);
+    EXPECT_EQ(console.platform.tones[1].hz, 0);
+    EXPECT_EQ(console.platform.Now() - before, device ? 200000 : 0);
+  }
+}
+
 // ---- clock ----
 
 struct Date {

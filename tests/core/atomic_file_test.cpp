@@ -1,8 +1,11 @@
 #include "core/atomic_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -49,14 +52,43 @@ TEST(WriteFileAtomic, FailsInAFolderThatDoesNotExist) {
   EXPECT_EQ(FilesIn(dir.path()), 0);
 }
 
-TEST(WriteFileAtomic, FailsInAReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
+// What a save into a read-only folder came to.
+enum class ReadOnlySave { Refused, Written, OldFileChanged, NoUnprivilegedUser };
+
+ReadOnlySave SaveIntoReadOnlyFolder() {
   TempDir dir;
   TempDir::Put("A.DAT", "old");
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(WriteFileAtomic("A.DAT", "new"));
+  const bool written = WriteFileAtomic("A.DAT", "new");
   fs::permissions(dir.path(), fs::perms::owner_all);
-  EXPECT_EQ(TempDir::Get("A.DAT"), "old");
+  if (TempDir::Get("A.DAT") != "old") return ReadOnlySave::OldFileChanged;
+  return written ? ReadOnlySave::Written : ReadOnlySave::Refused;
+}
+
+// Root may write into any folder, so as root (CI runs so) the save is tried
+// by a child process that has first become the unprivileged user nobody.
+ReadOnlySave SaveIntoReadOnlyFolderUnprivileged() {
+  if (::geteuid() != 0) return SaveIntoReadOnlyFolder();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0)
+      ::_exit(static_cast<int>(ReadOnlySave::NoUnprivilegedUser));
+    ::_exit(static_cast<int>(SaveIntoReadOnlyFolder()));
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return ReadOnlySave::NoUnprivilegedUser;
+  return static_cast<ReadOnlySave>(WEXITSTATUS(status));
+}
+
+TEST(WriteFileAtomic, FailsInAReadOnlyFolder) {
+  const ReadOnlySave result = SaveIntoReadOnlyFolderUnprivileged();
+  if (result == ReadOnlySave::NoUnprivilegedUser) GTEST_SKIP() << "root here cannot become an unprivileged user";
+  EXPECT_NE(result, ReadOnlySave::Written) << "the save into a read-only folder went through";
+  EXPECT_NE(result, ReadOnlySave::OldFileChanged) << "the failed save changed the old file";
+  EXPECT_EQ(result, ReadOnlySave::Refused);
 }
 
 TEST(WriteFileAtomic, KeepsTheModeOfTheFileItReplaces) {

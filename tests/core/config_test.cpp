@@ -23,11 +23,11 @@ TEST(Config, ReadsKeysValuesAndComments) {
                "\n"
                "  Unlock =  4711   # the protected entries\n"
                "printer=reports/out.txt\r\n"
-               "colour set = mono\n");
+               "Rotator_Tolerance = 2.5\n");
   EXPECT_TRUE(LoadConfig().empty());
   EXPECT_EQ(AppConfig().unlock, 4711);
   EXPECT_EQ(AppConfig().printer, "reports/out.txt");
-  EXPECT_EQ(ConfigValue("COLOUR SET", ""), "mono");
+  EXPECT_EQ(ConfigValue("ROTATOR_TOLERANCE", ""), "2.5");
   EXPECT_EQ(ConfigValue("unlock", ""), "4711");
 }
 
@@ -51,6 +51,40 @@ TEST(Config, ReportsEachBadLineOnceAndKeepsTheDefault) {
   EXPECT_EQ(AppConfig().unlock, 357);
   EXPECT_EQ(AppConfig().printer, "LPT.TXT");
   EXPECT_EQ(ConfigValue("unlock", "default"), "default");
+}
+
+// A key the program does not read is reported like a bad value, with the
+// known key it is nearest to when a slip of one or two letters explains it.
+TEST(Config, UnknownKeysAreReportedWithTheNearestKnownKey) {
+  struct Case {
+    std::string line;
+    const char* report;  // after "SELVCORE.CFG line 1: "; nullptr: a key cut short
+  };
+  const Case cases[] = {
+      {"rotater = 127.0.0.1:4533", "unknown key rotater (rotator?), ignored"},
+      {"bogus_key = 3", "unknown key bogus_key, ignored"},
+      {"Rig_Frequncy = 144120000", "unknown key rig_frequncy (rig_frequency?), ignored"},
+      {"rgi = 127.0.0.1:4532", "unknown key rgi (rig?), ignored"},           // two letters swapped
+      {"dopler = full", "unknown key dopler (doppler?), ignored"},           // one left out
+      {"ephemeris_model = precise", "unknown key ephemeris_model, ignored"},  // too far from ephemeris
+      {"colour set = mono", "unknown key colour set, ignored"},
+      {"xy = 1", "unknown key xy, ignored"},  // two letters: any key is two edits away
+      {std::string(300, 'k') + " = 1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TempDir dir;
+    TempDir::Put("SELVCORE.CFG", c.line + "\n");
+    const auto reports = LoadConfig();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_LE(reports[0].size(), 80u) << "a report fits on one screen line";
+    if (c.report) {
+      EXPECT_EQ(reports[0], std::string("SELVCORE.CFG line 1: ") + c.report);
+    } else {
+      EXPECT_EQ(reports[0].rfind("SELVCORE.CFG line 1: unknown key kkk", 0), 0u) << reports[0];
+    }
+    EXPECT_TRUE(AppConfig().values.empty()) << "the line is ignored";
+  }
 }
 
 TEST(Config, LoadingAgainStartsFromTheDefaults) {

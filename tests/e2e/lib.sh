@@ -90,7 +90,7 @@ LAUNCH
   # Options are set before the session exists, so a program that ends at once
   # still leaves its pane (and exit status) behind.
   e2e_tmux_server start-server \; \
-    set -g default-terminal tmux-256color \; \
+    set -g default-terminal "${E2E_TERM:-tmux-256color}" \; \
     set -g remain-on-exit on \; \
     set -g history-limit 0 \; \
     set -g status off \; \

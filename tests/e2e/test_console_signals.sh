@@ -1,6 +1,8 @@
-# A signal never leaves the terminal broken: SIGTERM, SIGHUP and SIGINT end
-# selvcore with status 0, a crash signal ends it with that signal; every time
-# the alternate screen is left and the cursor shown again.
+# A signal never leaves the terminal broken, and a script can tell how the
+# program ended: SIGINT (also Ctrl-C at the keyboard), SIGTERM and SIGHUP end
+# selvcore and selvgreet by that signal, which a shell reports as 128 + its
+# number (130, 143, 129); a crash signal ends them by that signal too. Every
+# time the alternate screen is left and the cursor shown again first.
 source "$SELV_SOURCE/tests/e2e/lib.sh"
 
 expect_restored() {
@@ -10,27 +12,34 @@ expect_restored() {
   [ -z "$last" ] || [ "$last" = $'\e[?25h' ] || e2e_fail "$1: cursor left hidden"
 }
 
-for sig in TERM HUP INT SEGV ABRT; do
-  e2e_start menu/selvcore
-  e2e_wait_for "[CR] Select"
-  pid="$(e2e_program_pid)"
-  [ -n "$pid" ] || e2e_fail "no program process"
-  kill -s "$sig" "$pid"
-  status="$(e2e_wait_exit)"
-  case "$sig" in
-    TERM | HUP | INT) want=0 ;;
-    SEGV) want="signal 11" ;;
-    ABRT) want="signal 6" ;;
-  esac
-  [ "$status" = "$want" ] || e2e_fail "SIG$sig: exit status '$status', expected '$want'"
-  expect_restored "SIG$sig"
+# binary | text its first screen shows
+programs=("menu/selvcore|[CR] Select" "intro/selvgreet|[any Key]")
+
+# signal | number | status a shell reports
+for entry in "TERM|15|143" "HUP|1|129" "INT|2|130" "SEGV|11|139" "ABRT|6|134"; do
+  IFS='|' read -r sig number shell_status <<<"$entry"
+  for program in "${programs[@]}"; do
+    IFS='|' read -r binary ready <<<"$program"
+    e2e_start "$binary"
+    e2e_wait_for "$ready"
+    pid="$(e2e_program_pid)"
+    [ -n "$pid" ] || e2e_fail "no program process"
+    kill -s "$sig" "$pid"
+    status="$(e2e_wait_exit)"
+    [ "$status" = "signal $number" ] || e2e_fail "$binary, SIG$sig: ended with '$status', expected 'signal $number'"
+    [ "$(cat "$E2E_ROOT/status")" = "$shell_status" ] || e2e_fail "$binary, SIG$sig: the shell saw $(cat "$E2E_ROOT/status")"
+    expect_restored "$binary, SIG$sig"
+  done
 done
 
 # Ctrl-C at the keyboard is SIGINT too.
-e2e_start menu/selvcore
-e2e_wait_for "[CR] Select"
-e2e_keys C-c
-status="$(e2e_wait_exit)"
-[ "$status" = 0 ] || e2e_fail "Ctrl-C: exit status '$status', expected 0"
-expect_restored "Ctrl-C"
+for program in "${programs[@]}"; do
+  IFS='|' read -r binary ready <<<"$program"
+  e2e_start "$binary"
+  e2e_wait_for "$ready"
+  e2e_keys C-c
+  status="$(e2e_wait_exit)"
+  [ "$(cat "$E2E_ROOT/status")" = 130 ] || e2e_fail "$binary, Ctrl-C: exit status $(cat "$E2E_ROOT/status"), expected 130"
+  expect_restored "$binary, Ctrl-C"
+done
 exit 0

@@ -19,7 +19,9 @@ expect_restored() {
   [ "$(e2e_pane_flags | cut -d' ' -f1)" = 0 ] || e2e_fail "$1: alternate screen still on"
 }
 
-for sig in TERM HUP; do
+# signal | how it ends the program
+for entry in "TERM|signal 15" "HUP|signal 1"; do
+  IFS='|' read -r sig want <<<"$entry"
   e2e_start menu/selvcore
   e2e_wait_for "[CR] Select"
   before="$(sums)"
@@ -53,7 +55,7 @@ for sig in TERM HUP; do
 
   kill -s "$sig" "$(e2e_program_pid)"
   status="$(e2e_wait_exit)"
-  [ "$status" = 0 ] || e2e_fail "SIG$sig: exit status '$status', expected 0"
+  [ "$status" = "$want" ] || e2e_fail "SIG$sig: ended with '$status', expected '$want'"
   expect_restored "SIG$sig"
   [ "$(sums)" = "$before" ] || e2e_fail "SIG$sig: a data file changed"
 done

@@ -50,8 +50,15 @@ e2e_wait_for "[Space] Continue with Pause ..."
 e2e_row 2 | grep -qF "Wednesday  5/12/2001" || e2e_fail "first day heading"
 e2e_row 10 | grep -qE "^ ║[0-9]{4}│" || e2e_fail "no data row on row 10"
 e2e_row 22 | grep -qE "[0-9]" || e2e_fail "the page is not full at the pause"
+# Space turns the page: its first row changes and the prompt comes back (too
+# soon, without a sound device to wait for, to see it go in between).
+first_row="$(e2e_row 10)"
 e2e_keys Space
-e2e_wait_gone "[Space] Continue with Pause ..."
+deadline=$((SECONDS + 10))
+while [ "$(e2e_row 10)" = "$first_row" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "Space did not turn the page"
+  sleep "$E2E_POLL"
+done
 e2e_wait_for "[Space] Continue with Pause ..."
 e2e_keys -l s
 e2e_wait_for "Completed ... "

@@ -2,8 +2,8 @@
 # ephemeris = precise end to end: the Moon table for the shipped home station
 # (37 30 S, 145 05 E) on 24 February 2022 shows the Moon where JPL's DE405
 # has it (tests/astro/precise_reference.txt, rows "e2e") and carries the mark;
-# its printed page says so in the heading line; the real-time track carries
-# the mark too. The table's dates are typed, so no wall clock is involved.
+# its printed page says so on a heading line of its own; the real-time track
+# carries the mark too. The table's dates are typed, so no wall clock is involved.
 set -u
 source "$SELV_SOURCE/tests/e2e/lib.sh"
 
@@ -59,8 +59,9 @@ e2e_keys Enter
 e2e_wait_for "Completed ... " 30
 esc
 e2e_wait_for "Moon Position"
-grep -qE "^MOON LOCATION .*  Precise ephemeris$" "$E2E_DIR/PRINTER.TXT" ||
-  e2e_fail "the printed heading line does not say precise: $(grep -F "MOON LOCATION" "$E2E_DIR/PRINTER.TXT")"
+# The model on a heading line of its own, below the title and its date line.
+grep -A2 -F "MOON LOCATION" "$E2E_DIR/PRINTER.TXT" | sed -n 3p | grep -qx "Precise ephemeris" ||
+  e2e_fail "the printed heading does not say precise: $(grep -A2 -F "MOON LOCATION" "$E2E_DIR/PRINTER.TXT")"
 
 # Calculations line 1: the real-time track.
 e2e_keys Up

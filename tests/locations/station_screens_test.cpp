@@ -311,8 +311,17 @@ TEST_F(StationScreensTest, AddFormLayout) {
   EXPECT_EQ(ScreenText(50, 10, 4), "-5.0");
   EXPECT_EQ(ScreenText(36, 12, 3), "deg");
   EXPECT_EQ(ScreenText(56, 13, 3), "E/W");
-  EXPECT_EQ(ScreenText(30, 14, 17), "[F3]  Grid Square");
+  EXPECT_EQ(ScreenText(30, 14, 17), std::string(17, ' '));  // F3 works on the call sign only
   EXPECT_EQ(ScreenText(25, 15, 29), "Complete each entry with a CR");
+}
+
+TEST_F(StationScreensTest, AddFormOffersTheGridSquareOnTheCallSignOnly) {
+  WriteFile("EME2.DAT", Database(420));
+  keys().Type("A1");
+  EXPECT_THROW(Job(2, AddRecords), ScriptEnded);
+  EXPECT_EQ(ScreenText(30, 14, 17), "[F3]  Grid Square");
+  EXPECT_EQ(ScreenAttr(30, 14) & 0x0F, White);
+  EXPECT_EQ(ScreenAttr(36, 14) & 0x0F, Yellow);
 }
 
 TEST_F(StationScreensTest, AddByGridSquareLeavesTheDxStationAlone) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,27 @@ TEST_F(GeneralSetupTest, SaveWritesTheChangedBand) {
   EXPECT_TRUE(Selected(13));
 }
 
+TEST_F(GeneralSetupTest, ASaveShowsThatItSavedAndTheMenuComesBack) {
+  const std::string notice = " Set up Parameters saved to EME0.DAT ";
+  keys.Type("g").Type("o").Type("s");
+  ASSERT_FALSE(run.Run().ended);
+  const Recorder::Pause* shown = nullptr;
+  for (const auto& p : keys.pauses)
+    if (p.screen.find(notice) != std::string::npos) shown = &p;
+  ASSERT_NE(shown, nullptr) << "no notice after the save";
+  EXPECT_EQ(shown->ms, 2000);
+  // Row 19 from column 1 to 68: the frame from column 12 to 68 and the
+  // text centred on the screen, from column Trunc(40 - 37 / 2) = 22.
+  std::istringstream rows(shown->screen);
+  std::string row;
+  for (int y = 1; y <= 19; ++y) std::getline(rows, row);
+  const std::string blanks9(9, ' ');
+  EXPECT_EQ(row.substr(0, row.find("║", 20) + 3), std::string(11, ' ') + "║" + blanks9 + notice + blanks9 + "║");
+  EXPECT_TRUE(Selected(13));
+  EXPECT_EQ(Label(12), Padded("Warning Sound On/Off           On")) << "the menu is whole again";
+  EXPECT_EQ(TempDir::Get("EME0.DAT").size(), 155u);
+}
+
 TEST_F(GeneralSetupTest, AFailedSaveSaysSoAndTheProgramGoesOn) {
   const std::string before = TempDir::Get("EME0.DAT");
   keys.Type("g").Type("o").Type("s").Esc().Esc().Type("y");
@@ -272,6 +294,7 @@ TEST_F(GeneralSetupTest, AFailedSaveSaysSoAndTheProgramGoesOn) {
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.code, 0);
   EXPECT_TRUE(keys.PausedShowing("settings NOT saved"));
+  EXPECT_FALSE(keys.PausedShowing("saved to EME0.DAT")) << "a failed save never says it saved";
   EXPECT_EQ(TempDir::Get("EME0.DAT"), before);
 }
 

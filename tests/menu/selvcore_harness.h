@@ -22,6 +22,7 @@ class Recorder : public HeadlessPlatform {
   std::vector<Pause> pauses;
   std::vector<uintptr_t> readDepths;  // frame address at each key read
   int sleeps = 0;                     // waits for the clock's next second
+  int polls = 0;                      // key tests outside those waits
 
   void Sleep(int ms) override {
     pauses.push_back({ms, ScreenDump()});
@@ -31,15 +32,25 @@ class Recorder : public HeadlessPlatform {
     readDepths.push_back(reinterpret_cast<uintptr_t>(__builtin_frame_address(0)));
     return HeadlessPlatform::ReadByte();
   }
+  bool KeyWaiting() override {
+    if (!sleeping_) ++polls;
+    return HeadlessPlatform::KeyWaiting();
+  }
   bool KeyWaitingBefore(int64_t untilMicros) override {
     ++sleeps;
-    return HeadlessPlatform::KeyWaitingBefore(untilMicros);
+    sleeping_ = true;
+    const bool key = HeadlessPlatform::KeyWaitingBefore(untilMicros);
+    sleeping_ = false;
+    return key;
   }
   bool PausedShowing(const std::string& text) const {
     for (const auto& p : pauses)
       if (p.screen.find(text) != std::string::npos) return true;
     return false;
   }
+
+ private:
+  bool sleeping_ = false;
 };
 
 struct RunResult {

@@ -24,6 +24,16 @@ TEST(Startup, BadOptionLinesAreShownOnceAndThePrinterFileIsUsed) {
   EXPECT_EQ(ScreenText(11, 4, 12), "Calculations") << "then the menu bar as usual";
 }
 
+TEST(Startup, UnknownOptionKeysAreShownWithTheBadValues) {
+  SelvcoreRun run;
+  TempDir::Put("SELVCORE.CFG", "rotater = 127.0.0.1:4533\nunlock = abc\nbogus_key = 3\n");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 1: unknown key rotater (rotator?), ignored"));
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 2: unlock"));
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 3: unknown key bogus_key, ignored"));
+  EXPECT_EQ(ScreenText(11, 4, 12), "Calculations") << "then the menu bar as usual";
+}
+
 TEST(Startup, NoOptionsFileMeansNoPauseAndTheDefaultPrinter) {
   SelvcoreRun run;
   ASSERT_FALSE(run.Run().ended);

@@ -25,6 +25,7 @@ class Daemon {
   ~Daemon();
   bool Running() const { return pid_ > 0; }
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

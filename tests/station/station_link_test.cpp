@@ -195,13 +195,13 @@ TEST(StationControl, DrivesTheDummyDaemons) {
   cfg.doppler = DopplerMode::OwnEcho;
   StationControl control(cfg);
   TrackSnapshot now;
-  now.az = 12.0, now.el = 8.0, now.ownDoppler = -412.4;
+  now.az = 12.0, now.el = 8.0, now.ownShift = ShiftPerHertz(-412.4, 144120000);
   Eventually([&] {
     control.Update(now);
-    return control.StatusLine().find("RIG 144119588 ok") != std::string::npos;
+    return control.StatusLine().find("RIG 144119588 -412Hz ok") != std::string::npos;
   });
   EXPECT_NE(control.StatusLine().find("ROT 12.0 8.0 ok"), std::string::npos) << control.StatusLine();
-  EXPECT_NE(control.StatusLine().find("RIG 144119588 ok"), std::string::npos) << control.StatusLine();
+  EXPECT_NE(control.StatusLine().find("RIG 144119588 -412Hz ok"), std::string::npos) << control.StatusLine();
   EXPECT_EQ(Ask(rigd.port(), "f", 1), "144119588");
   EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000");
   // The dummy rotator turns at a finite speed: wait until it gets there.

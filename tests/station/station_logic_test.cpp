@@ -165,8 +165,8 @@ TEST(TuneRig, EachDopplerMode) {
   StationConfig cfg;
   cfg.rigFrequency = 144120000;
   TrackSnapshot now;
-  now.ownDoppler = -400;
-  now.dxDoppler = -150;
+  now.ownShift = ShiftPerHertz(-400, 144120000);
+  now.dxShift = ShiftPerHertz(-150, 144120000);
   now.haveDx = true;
   struct Case {
     DopplerMode mode;
@@ -195,7 +195,7 @@ TEST(RigFollower, TransmitFrequencyChangesOnlyAsATransmitPeriodStarts) {
   cfg.doppler = DopplerMode::Full;
   RigFollower f;
   TrackSnapshot now;
-  now.ownDoppler = -400;
+  now.ownShift = ShiftPerHertz(-400, 144120000);
   auto send = [&](const std::vector<std::string>& cmds) {
     for (const auto& c : cmds) f.Sent(c, now);
     f.Observe(cfg, now);
@@ -207,7 +207,7 @@ TEST(RigFollower, TransmitFrequencyChangesOnlyAsATransmitPeriodStarts) {
   now.transmitting = true;
   send(f.Next(cfg, now));
   now.clockMicros = 2 * kSecond;
-  now.ownDoppler = -380;
+  now.ownShift = ShiftPerHertz(-380, 144120000);
   EXPECT_EQ(send(f.Next(cfg, now)), (std::vector<std::string>{"F 144119810"}));
   now.transmitting = false;
   now.receiving = true;

@@ -136,7 +136,7 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
   FakeServer rot([&](const std::string& line) {
     moves.Add(line);
     watch.HoldBack();
-    return std::string("RPRT 0\n");
+    return std::string(line == "p" ? "0.0\n0.0\n" : "RPRT 0\n");  // the idle read of the position, or a move
   });
   timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) +
@@ -163,14 +163,14 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
 TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   std::atomic<int> calls{0};
   StallWatch watch(timed);
-  FakeServer rot([&](const std::string&) -> std::string {
+  FakeServer rot([&](const std::string& line) -> std::string {
     const int n = calls++;
     if (n < 2) return "";  // no answer within the time-out
     if (n < 4) return "RPRT -1\n";
     if (n < 6) return "CLOSE";
     if (n < 8) return "?? \x01\n";
     watch.HoldBack();
-    return "RPRT 0\n";
+    return line == "p" ? "10.0\n20.0\n" : "RPRT 0\n";
   });
   timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.01\n");
@@ -216,7 +216,7 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   std::mutex m;
   std::vector<std::pair<std::string, std::string>> relayed;
   FakeServer relay([&](const std::string& line) {
-    const std::string answer = Ask(rotd.port(), line, 1);
+    const std::string answer = Ask(rotd.port(), line, line == "p" ? 2 : 1);
     std::lock_guard<std::mutex> lock(m);
     relayed.push_back({line, answer});
     return answer + "\n";
@@ -234,10 +234,11 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   EXPECT_EQ(Ask(rigd.port(), "i", 1), "144120000") << ScreenRow(1);
   // The rotator was last sent to where the Moon stands, and took it.
   const double az = FNA(state.HMAZ), el = FNA(state.HMEL);
-  std::vector<std::pair<std::string, std::string>> commands;
+  std::vector<std::pair<std::string, std::string>> commands;  // the moves, not the idle reads ("p")
   {
     std::lock_guard<std::mutex> lock(m);
-    commands = relayed;
+    for (const auto& c : relayed)
+      if (c.first != "p") commands.push_back(c);
   }
   ASSERT_FALSE(commands.empty());
   const auto last = commands.back();

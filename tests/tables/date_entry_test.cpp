@@ -118,8 +118,10 @@ TEST_F(DateEntryTest, StartTimeDigits) {
       {"1230", 0, 1230, 12.5, 0},
       {"0005", 0, 5, 5 / 60.0, 0},
       {"31230", 0, 1230, 12.5, 1},           // 3 cannot start an hour
-      {"123\r", 945, 945, 9.75, 0},          // Enter on the fourth position keeps the time
-      {"\r", 1800, 1800, 18.0, 0},           // Enter on the first position too
+      {"123\r0", 945, 1230, 12.5, 1},        // three digits are no time yet: Enter beeps
+      {"200\r\r0", 0, 2000, 20.0, 2},        // and never becomes another time
+      {"\r", 1800, 1800, 18.0, 0},           // Enter on the first position keeps the time
+      {"12\x08\x08\r", 945, 945, 9.75, 0},   // so does Enter after Backspace back to it
       {"1\r\x08" "0600", 0, 600, 6.0, 1},    // Enter on the second position beeps; Backspace back
       {"24359", 0, 2359, 23 + 59 / 60.0, 1},  // no hour above 23: 2, then 4 refused
       {"12600", 0, 1200, 12.0, 1},          // minutes tens above 5 beep: 1, 2, then 6 refused

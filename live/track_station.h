@@ -1,0 +1,37 @@
+#pragma once
+// The station control of the track screen: it follows the target on every
+// pass of the track, and goes on while a screen opened from the track (the
+// source list, the DX choice, the spatial offsets, the pulse count) waits
+// for the operator, from the target as the track had it. The status line
+// stands in row 1 of the track itself.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "live/station_target.h"
+#include "live/track_screen.h"
+#include "station/station_control.h"
+
+class TrackStation {
+ public:
+  TrackStation();  // the settings of SELVCORE.CFG
+
+  bool Configured() const { return control_.Configured(); }
+  void ToggleFollow() { control_.ToggleFollow(); }
+
+  // One pass of the track: what the screen has calculated goes to the
+  // daemons, and the status line is shown.
+  void Step(const TrackLocals& locals);
+
+  // Runs a screen opened from the track, following meanwhile.
+  void WhileAway(const std::function<void()>& screen);
+
+ private:
+  void Away();  // one step while the other screen waits
+
+  StationControl control_;
+  std::optional<TrackSnapshot> last_;  // of the last pass of the track
+  TrackTarget away_;
+  std::optional<TrackSnapshot> awayNow_;
+  int64_t awaySecond_ = 0;
+};

@@ -23,8 +23,9 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-bool IsValueOption(const std::string& name) {
-  for (const char* o : kValueOptions)
+template <size_t N>
+bool OneOf(const std::string& name, const char* const (&names)[N]) {
+  for (const char* o : names)
     if (name == o) return true;
   return false;
 }
@@ -98,7 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(inv.operands.size() < words.size());
   if (!inv.options.empty()) Check(!inv.command.empty());
-  for (const auto& [name, values] : inv.options) Check(IsValueOption(name) && !values.empty());
+  for (const auto& [name, values] : inv.options) {
+    Check(!values.empty());
+    // A flag is kept with an empty value each time it is given.
+    if (OneOf(name, kFlagOptions))
+      for (const std::string& v : values) Check(v.empty());
+    else
+      Check(OneOf(name, kValueOptions));
+  }
   ReadValues(inv);
   return 0;
 }

@@ -1,6 +1,6 @@
-// libFuzzer target: any text as a STATION of the command line is refused
-// with a message or gives a position on the Earth that the shared state
-// takes as its home and DX station. The shipped EME2.DAT and EMEDUBUS.TXT
+// libFuzzer target: any text as a STATION of the command line (or as a
+// locator alone) is refused with a message or gives a position on the Earth
+// that the shared state takes as its home and DX station. The shipped EME2.DAT and EMEDUBUS.TXT
 // stand in a working directory of the fuzzer's own, so that entries and
 // call signs are looked up too.
 #include <unistd.h>
@@ -30,6 +30,13 @@ bool Within(const Dms& d, int maxDeg, char positive, char negative) {
          (d.hemi == positive || d.hemi == negative) && d.deg * 3600 + d.min * 60 + d.sec <= maxDeg * 3600;
 }
 
+// Six characters or eight, in any case of letters.
+bool IsLocator(std::string grid) {
+  for (char& c : grid)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return GridFullCheck(grid) || ExtendedGridCheck(grid);
+}
+
 fs::path workDir;
 
 void RemoveWorkDir() {
@@ -56,6 +63,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
+  if (const auto place = ReadLocator(text)) {
+    Check(IsLocator(place->grid));
+    Check(std::fabs(place->north) <= 90 && std::fabs(place->east) <= 180);
+    Check(Within(place->lat, 90, 'N', 'S') && Within(place->lon, 180, 'E', 'W'));
+  }
   NamedStation st;
   if (const Outcome f = ResolveStation(text, st)) {
     Check(!f->message.empty());
@@ -65,12 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(Within(st.lat, 90, 'N', 'S') && Within(st.lon, 180, 'E', 'W'));
   Check(st.heightM >= -500 && st.heightM <= 9000);
   Check(!st.call.empty() && !st.location.empty());
-  if (st.grid) {
-    std::string raised = *st.grid;
-    for (char& c : raised)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    Check(GridFullCheck(raised));
-  }
+  if (st.grid) Check(IsLocator(*st.grid));
+  Check(!st.source.empty());
   if (st.zoneHours) Check(std::isfinite(*st.zoneHours));
   UseAsHome(st);
   UseAsDX(st);

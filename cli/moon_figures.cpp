@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "astro/moment.h"
 #include "astro/sky.h"
-#include "core/state.h"
-#include "tables/table_moment.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -13,21 +11,13 @@ constexpr int kMoon = 1, kSun = 2;
 
 TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   TargetFigures f;
+  static_cast<MoonFigures&>(f) = MoonFiguresOf(m);
   f.moon = true;
-  f.az = m.home.azimuth;
-  f.el = m.home.elevation;
+  f.geocentricEl = m.home.geocentricElevation;
   f.haveDx = haveDx;
-  f.dxAz = m.dx.azimuth;
-  f.dxEl = m.dx.elevation;
-  f.ra = m.place.ra;
-  f.dec = m.place.dec;
-  f.gha = m.place.gha;
-  f.echoHz = m.echoDoppler;
-  f.dxHz = m.dxDoppler;
-  f.polOffset = FoldedOffsetDegrees(m.polarisationOffset);
-  f.rangeKm = m.home.range / 1000;  // the model's own station-to-Moon distance
-  f.rangeRate = m.home.rangeRate;
-  f.dxRangeRate = m.dx.rangeRate;
+  f.polOffset = FoldedOffsetDegrees(f.polarisationOffset);
+  f.rangeKm = f.range / 1000;  // the model's own station-to-Moon distance
+  f.skyK = SkyTemperatureAt(f.ra);
   return f;
 }
 
@@ -41,20 +31,14 @@ double FoldedOffsetDegrees(double po) {
   return deg;
 }
 
-TargetFigures MoonAtTableMoment(bool withDx) {
-  const Station dx = DX_Station();
-  return OfMoon(Ephemeris().Moon(TableMoment(), Home_Station(), withDx ? &dx : nullptr, state.BAND), withDx);
-}
-
-TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
+TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool withOutlook) {
   auto& s = state;
   const UtcMoment when = MomentOf(utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second);
   const Station home = Home_Station(), dx = DX_Station();
   if (source == kMoon) {
-    TargetFigures f = OfMoon(Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND), haveDx);
-    s.MRA = f.ra;
-    Sky_Noise_Routine1();
-    f.skyK = s.KT;
+    const MoonView m = Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND);
+    TargetFigures f = OfMoon(m, haveDx);
+    if (withOutlook) f.outlook = OutlookAt(when, m, home, haveDx ? &dx : nullptr, s.BAND, f.skyK);
     return f;
   }
   auto body = [&](const Station& st) {
@@ -66,6 +50,7 @@ TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
   TargetFigures f;
   f.az = b.home.azimuth;
   f.el = b.home.elevation;
+  f.geocentricEl = b.home.geocentricElevation;
   f.ra = b.place.ra;
   f.dec = b.place.dec;
   f.gha = b.place.gha;

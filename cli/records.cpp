@@ -1,8 +1,9 @@
 #include "cli/records.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "cli/number_text.h"
 
 Value rec::Number(double v, int decimals, int shown) {
   Value x;
@@ -25,27 +26,25 @@ Value rec::Missing() { return Value{}; }
 Value rec::Degrees(double v) { return Number(v, 6, 2); }
 Value rec::Hours(double v) { return Number(v, 7, 3); }
 Value rec::Hertz(double v) { return Number(v, 2, 0); }
+Value rec::Spread(double v) { return Number(v, 2, 1); }
 Value rec::MetresPerSecond(double v) { return Number(v, 3, 1); }
 Value rec::Kilometres(double v) { return Number(v, 3, 1); }
 Value rec::Kelvin(double v) { return Number(v, 1, 0); }
 Value rec::Decibels(double v) { return Number(v, 3, 2); }
-
-void AppendFixed(std::string& out, double v, int decimals) {
-  char buf[64];
-  const auto [end, err] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  if (err != std::errc()) {
-    out += "0";
-    return;
-  }
-  std::string_view s(buf, static_cast<size_t>(end - buf));
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos) s.remove_prefix(1);
-  out.append(s);
-}
+Value rec::Seconds(double v) { return Number(v, 3, 3); }
+Value rec::Minutes(double v) { return Number(v, 0, 0); }
 
 namespace {
 
+// A text needs quotes when it holds a comma, a quote or a line end.
+bool NeedsQuotes(std::string_view t) {
+  for (char c : t)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendCsvText(std::string& out, std::string_view t) {
-  if (t.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(t)) {
     out.append(t);
     return;
   }

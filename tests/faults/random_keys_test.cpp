@@ -16,9 +16,9 @@
 #include <random>
 #include <string>
 
+#include "app/selvcore.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "menu/program.h"
 #include "tests/menu/selvcore_harness.h"
 #include "tests/station/daemons.h"
 

@@ -14,8 +14,8 @@
 #include "cli/number_text.h"
 #include "cli/utc_moment.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "core/station_setup.h"
+#include "shared/state.h"
 
 namespace {
 

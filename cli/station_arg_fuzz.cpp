@@ -14,8 +14,8 @@
 
 #include "cli/station_arg.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/grid.h"
+#include "shared/state.h"
 
 namespace fs = std::filesystem;
 

@@ -20,7 +20,10 @@ struct LinkReply {
   std::string command;  // empty: the daemon hung up between commands
   std::vector<std::string> lines;  // the answer lines (without "RPRT 0")
   bool ok = false;
-  std::string error;  // "no answer", "refused", "closed", "garbage", "RPRT -n"
+  // "no answer", "refused", "closed", "garbage" (no answer to the command,
+  // or more than one), "too long" (a line longer than any answer's),
+  // "RPRT -n"
+  std::string error;
 };
 
 class HamlibLink {
@@ -54,7 +57,8 @@ class HamlibLink {
   std::string command_;
   int answerLines_ = 0;
   std::string out_;  // bytes still to send
-  std::string in_;   // bytes received, not yet parsed
+  std::string in_;   // bytes received, not yet parsed: at most a line
+  std::vector<std::string> lines_;  // the answer's lines so far
   int64_t deadline_ = 0;
   int64_t retryAt_ = 0;
   int backoffMs_ = 0;

@@ -147,7 +147,9 @@ TEST_P(HostileDaemons, TheTrackScreenAnswersKeysAsksAtMostOnceASecondKeepsItsMem
       failureShown = failureShown || s.find(failure) != std::string::npos;
   }
   EXPECT_TRUE(shown) << c.shown;
-  if (c.works) EXPECT_FALSE(failureShown);
+  if (c.works) {
+    EXPECT_FALSE(failureShown);
+  }
 
   // For the note: the case, what the screen showed, the commands sent.
   std::set<std::string> distinct;

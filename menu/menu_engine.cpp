@@ -8,6 +8,7 @@
 #include "console/format.h"
 #include "core/startup.h"
 #include "core/state.h"
+#include "menu/example_station.h"
 #include "menu/menus.h"
 
 uint8_t bNorm = Attr(Yellow, Blue);
@@ -127,6 +128,7 @@ void UpDateBar(MenuType& menu) {
   ShowScreen(&menu.WScr.position[0][0], 0, (kClockRow - 1) * rowCells);
   ShowScreen(&menu.WScr.position[kClockRow][0], kClockRow * rowCells, rowCells);
   DrawMainFrame();
+  DrawExampleStationHint();
 }
 
 std::string ClockLineText(int hour, int minute, int second, int day, int month, int year) {

@@ -171,14 +171,10 @@ bool HomeFromCallSign() {
   s.ChoiceQTH = kChoiceHome;
   s.TrackFlag = kTrackHomeMenu;
   s.CallDetails = false;
-  s.LocationSelected = false;
   DxDataFind();
-  // Without a station list nothing was looked up: the grid square of an
-  // earlier choice must not become the home station.
-  const bool found = s.LocationSelected;
   s.LocationSelected = locationSelected;
   s.DXSelected = dxSelected;
-  bool taken = found && LookedUpGrid();
+  bool taken = LookedUpGrid();
   if (taken) {
     s.InvalidHMTime = true;
     taken = AskHomeZone(kZoneColumn, kCallSignRow);

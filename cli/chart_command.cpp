@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "astro/time_scales.h"
@@ -13,10 +14,11 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_options.h"
 #include "cli/working_files.h"
-#include "core/state.h"
 #include "planner/planner_chart.h"
 #include "planner/planner_day.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -60,10 +62,13 @@ Outcome RunChart(const Invocation& inv) {
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
   UtcDateTime now;
   if (auto f = ReadMoment(inv, now)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
+  const PlannerSettings settings = CurrentPlannerSettings(std::move(sky));
   Output& out = StandardOutput();
   if (format != Format::Text) {
     RecordWriter writer(out, format);
-    for (const PlannerDay& day : PlanDays(first, days, CurrentPlannerSettings())) {
+    for (const PlannerDay& day : PlanDays(first, days, settings)) {
       writer.Write(DayRecord(day, home, dx.front()));
       if (out.Closed()) break;
     }
@@ -71,7 +76,8 @@ Outcome RunChart(const Invocation& inv) {
   }
   std::ostringstream text;
   text << ModelComment() << '\n';
-  WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);
+  WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1,
+             settings);
   out.Write(text.str());
   return std::nullopt;
 }

@@ -18,8 +18,8 @@
 #include "cli/output.h"
 #include "cli/usage.h"
 #include "cli/working_files.h"
+#include "config/config.h"
 #include "console/crt.h"
-#include "core/config.h"
 
 namespace {
 

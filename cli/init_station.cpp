@@ -16,9 +16,9 @@
 #include "cli/station_arg.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "core/utc_offset.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -34,7 +34,9 @@ constexpr std::string_view kTimesAndStations =
 
 constexpr std::string_view kRowEnds =
     "  CSV and JSON rows end with where each station came from and the model\n"
-    "  (classic or precise); a text table starts with \"# model: ...\".\n";
+    "  (classic or precise), those of now and windows then with horizon_el_deg and\n"
+    "  visible (yes/no: the home station clears its horizon within the antenna's\n"
+    "  reach); a text table starts with \"# model: ...\".\n";
 
 constexpr std::string_view kExitStatus =
     "Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station\n"

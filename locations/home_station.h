@@ -2,7 +2,7 @@
 // Everything of the home station in force that a choice in the Locations menu
 // can change, so that a choice the user backs out of gives the home station
 // back exactly as it was.
-#include "core/state.h"
+#include "shared/state.h"
 
 struct HomeStationCopy {
   PString<15> QTH, TempQTH;

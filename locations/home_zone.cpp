@@ -6,8 +6,8 @@
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "core/utc_offset.h"
+#include "shared/state.h"
 
 namespace {
 

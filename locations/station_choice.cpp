@@ -2,11 +2,11 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "locations/dx_station.h"
 #include "locations/home_station.h"
 #include "locations/home_zone.h"
 #include "locations/locations.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The made-up home station of the shipped settings (data/EME0.DAT), which a
 // new operator starts from. While it is still in force the main screen says
 // where to set one's own: every figure would otherwise be for its place.
-#include "core/state.h"
+#include "shared/state.h"
 
 // The example's call sign or its position is the home station in `s`.
 bool IsExampleStation(const CoreState& s);

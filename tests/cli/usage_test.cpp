@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "astro/source_catalogue.h"
 #include "cli_run.h"
 #include "console/cp437.h"
-#include "live/source_table.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(r.err, "");
     for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
-                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "--exact",
+                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "--exact", "--horizon",
+                             "--dx-min-el", "--refraction",
                              "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }
@@ -128,7 +129,8 @@ const std::pair<const char*, const char*> kEveryOption[] = {
     {"home", "FN42"}, {"dx", "FN42"}, {"exact", nullptr}, {"from", "2024-01-01"}, {"to", "2024-01-02"},
     {"days", "2"}, {"step", "10"}, {"at", "2024-01-01T00:00"}, {"target", "moon"}, {"band", "144"},
     {"freq", "144.1"}, {"list", "x"}, {"min-minutes", "5"}, {"first", "home"}, {"format", "csv"},
-    {"feed", nullptr}, {"to-grid", "1,2"}, {"call", "DL1ABC"}, {"zone", "1"}};
+    {"feed", nullptr}, {"to-grid", "1,2"}, {"call", "DL1ABC"}, {"zone", "1"}, {"horizon", "x"},
+    {"dx-min-el", "5"}, {"refraction", "on"}};
 
 // Whether the command takes the option, as the program itself decides: the
 // option is checked before the two extra words, which stop every command

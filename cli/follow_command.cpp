@@ -19,6 +19,7 @@
 #include "cli/output.h"
 #include "core/state.h"
 #include "live/periods.h"
+#include "live/station_target.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
 
@@ -71,6 +72,7 @@ const char* KindText(StationEvent::Kind k) {
       return "link down: ";
     case StationEvent::Kind::Sent:
     case StationEvent::Kind::Notice:
+    case StationEvent::Kind::Heard:
       break;
   }
   return "";
@@ -80,6 +82,20 @@ void Say(int64_t micros, const std::string& what) {
   Output& out = StandardOutput();
   out.Line(IsoUtc(MomentOfMicros(micros)) + " " + what);
   out.Flush();  // a log read as it comes
+}
+
+// The same target at any moment of the program's clock, for what the
+// station control looks ahead at; the program's clock keeps UTC here.
+TargetAhead AheadOf(int source, bool haveDx) {
+  TrackTarget target = CurrentTrackTarget();
+  target.source = source;
+  target.dx.reset();
+  if (haveDx) target.dx = DX_Station();
+  return [target](int64_t micros) {
+    const UtcDateTime utc = MomentOfMicros(micros);
+    const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+    return TargetSnapshot(target, reading, micros);
+  };
 }
 
 // The target now, as the track screen hands it to the station control.
@@ -92,6 +108,8 @@ TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
   t.az = FNA(f.az);
   t.el = FNA(f.el);
   t.moon = f.moon;
+  // Up by the tables' own rule, from the Earth's centre.
+  if (const auto then = AheadOf(source, haveDx)(micros)) t.up = then->up;
   const int sequence = Announce(s.Tx, PeriodPhase(s.Period, utc.minute, utc.second)).sequenceAfter;
   t.transmitting = sequence == 2;
   t.receiving = sequence == 1;
@@ -99,8 +117,13 @@ TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
   // The figures come at the band; the radio is corrected at its own frequency.
   t.ownShift = ShiftPerHertz(f.echoHz, s.BAND);
   t.dxShift = ShiftPerHertz(f.dxHz, s.BAND);
+  const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+  SetTransmitWindow(t, s.Period, s.Tx, reading);
   return t;
 }
+
+// How long a park on the way out may take before the program ends anyway.
+constexpr int64_t kParkPatienceMillis = 30000;
 
 }  // namespace
 
@@ -123,15 +146,20 @@ Outcome RunFollow(const Invocation& inv) {
   if (!cfg.rotator && !cfg.rig)
     return FileFailure("SELVCORE.CFG names no rotator and no rig (rotator = HOST:PORT, rig = HOST:PORT)");
 
+  const bool parkAtEnd = inv.Has("park");
+  if (parkAtEnd && !(cfg.rotator && cfg.park))
+    std::fprintf(stderr, "selvcore: --park needs a rotator and rotator_park = AZ EL in SELVCORE.CFG\n");
+
   CatchStopSignals();
   const ProgramClock clock(start);
   {
     StationControl control(cfg);
     control.SetEventSink(
         [&](const StationEvent& e) { Say(clock.Now(), e.device + " " + KindText(e.kind) + e.text); });
+    const TargetAhead ahead = AheadOf(source, !dx.empty());
     int64_t second = -1;
     TrackSnapshot now;
-    while (!stopRequested && !StandardOutput().Closed()) {
+    auto pass = [&] {
       const int64_t micros = clock.Now();
       // The position changes by the second; the links are served every pass.
       if (micros / 1000000 != second) {
@@ -139,8 +167,14 @@ Outcome RunFollow(const Invocation& inv) {
         now = Snapshot(source, !dx.empty(), micros);
       }
       now.clockMicros = micros;
-      control.Update(now);
+      control.Update(now, ahead);
       ::poll(nullptr, 0, kPassMs);
+    };
+    while (!stopRequested && !StandardOutput().Closed()) pass();
+    // Asked to park on the way out: the antenna is sent to rest first.
+    if (parkAtEnd && control.ParkNow()) {
+      const int64_t until = SteadyMillis() + kParkPatienceMillis;
+      while (!control.Parked() && SteadyMillis() < until && !StandardOutput().Closed()) pass();
     }
   }
   // The control is gone, and with it both connections.

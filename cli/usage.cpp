@@ -38,6 +38,8 @@ Options:
   --days N              the number of days (default 1)
   --step MINUTES        1-1440 (default: the interval setting)
   --at DATE[THH:MM[:SS]]  the moment of now, the start of follow's clock
+  --park                follow: park the antenna (rotator_park) on SIGINT or
+                        SIGTERM before ending
   --target moon|sun|N   N: a number of the source list (default moon):
                         1 Moon, 2 Sun, 3 Aquarius, 4 Leo, 5 Pictor,
                         6 Cassiopeia, 7 Sagittarius, 8 Cygnus, 9 ΩM17,

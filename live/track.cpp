@@ -130,6 +130,9 @@ bool HandleKey(TrackLocals& locals, TrackStation& station) {
     case F5:
       if (station.Configured()) station.ToggleFollow();
       break;
+    case F6:
+      station.Calibrate();
+      break;
     case F10:
       if (state.AntennaeMount == 3) station.WhileAway([&] { PulsesPerDegreeEntry(locals); });
       break;

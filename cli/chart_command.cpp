@@ -1,5 +1,6 @@
 // chart: the window planner's picture of common EME windows, one row per day,
-// for any number of days; in colour when standard output is a terminal.
+// for any number of days; in colour when standard output is a terminal. The
+// current moment (or --at) is marked where it falls among the days.
 #include <unistd.h>
 
 #include <sstream>
@@ -30,7 +31,8 @@ Outcome RunChart(const Invocation& inv) {
   UseAsDX(dx.front());
   const double first = DayNumber(range.from.date);
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
-  const UtcDateTime now = ClockNow();
+  UtcDateTime now;
+  if (auto f = ReadMoment(inv, now)) return f;
   std::ostringstream text;
   text << ModelComment() << '\n';
   WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);

@@ -36,11 +36,14 @@ const std::vector<CommandEntry>& Commands() {
       {"moon", RunMoon, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}},
       {"windows", RunWindows, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}, true},
       {"sun", RunSun, {"home", "exact", "from", "to", "days", "step", "format"}},
-      {"chart", RunChart, {"home", "dx", "exact", "from", "to", "days", "band", "freq"}},
+      {"chart", RunChart, {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "exact", "format"}},
-      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "park"}},
+      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "feed", "park"}},
       {"init", RunInit, {}, false, 1},
+      {"skeds", RunSkeds, {"home", "dx", "exact", "from", "to", "days", "list", "min-minutes", "band", "freq", "format"},
+       true},
+      {"sked", RunSked, {"home", "dx", "exact", "at", "first", "band", "freq", "format"}},
   };
   return kCommands;
 }

@@ -44,6 +44,7 @@ constexpr std::string_view kKnownKeys[] = {
     "rotator_preposition",
     "rig", "rig_frequency", "doppler", "rig_tx_correction", "rig_offset_hz",
     "horizon", "antenna_max_el", "dx_min_el", "refraction", "pressure_hpa", "temperature_c", "humidity_pct",
+    "feed_file", "feed_udp",  // the feed's (feed/feed_config.cpp)
 };
 
 // Edits (insert, delete, replace, swap two neighbours) that turn a into b.

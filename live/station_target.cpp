@@ -31,7 +31,7 @@ bool SameStation(const Station& a, const Station& b) {
 }
 }  // namespace
 
-bool SameTarget(const TrackTarget& a, const TrackTarget& b) {
+bool SameTargetAndPeriods(const TrackTarget& a, const TrackTarget& b) {
   return a.source == b.source && SameStation(a.home, b.home) && a.dx.has_value() == b.dx.has_value() &&
          (!a.dx || SameStation(*a.dx, *b.dx)) && a.band == b.band && a.period == b.period && a.tx == b.tx;
 }

@@ -18,8 +18,8 @@ struct TrackTarget {
   int period = 1, tx = 1;
 };
 
-// The same target for the same stations.
-bool SameTarget(const TrackTarget& a, const TrackTarget& b);
+// The same target for the same stations, with the same periods.
+bool SameTargetAndPeriods(const TrackTarget& a, const TrackTarget& b);
 
 // The track's target from the shared state.
 TrackTarget CurrentTrackTarget();

@@ -64,7 +64,7 @@ void ShowStatus(std::string line, bool warning) {
 TrackStation::TrackStation() : control_(TrackStationConfig()) {}
 
 void TrackStation::Watch(const TrackTarget& target) {
-  if (target_ && !SameTarget(*target_, target)) control_.TargetChanged();
+  if (target_ && !SameTargetAndPeriods(*target_, target)) control_.TargetChanged();
   target_ = target;
 }
 
@@ -111,7 +111,7 @@ void TrackStation::Away() {
   control_.Update(*awayNow_, TargetAheadOf(away_, utc, micros));
 }
 
-void TrackStation::Calibrate() {
+void TrackStation::Calibrate(const std::function<void(const std::function<void()>&)>& away) {
   if (!Configured()) return;
   const auto target = TargetSnapshot(CurrentTrackTarget(), LiveUtcNow(), ProgramMicros());
   if (!target || !control_.Calibrate(*target).empty()) return;  // why not stands on the status line
@@ -121,7 +121,7 @@ void TrackStation::Calibrate() {
   PutConfigValue("rotator_az_offset", az);
   PutConfigValue("rotator_el_offset", el);
   bool save = false;
-  WhileAway([&] {
+  away([&] {
     ShowStatus("ROT offsets az " + Signed(c.rotatorAzOffset) + " el " + Signed(c.rotatorElOffset) +
                    ": save to SELVCORE.CFG? Y/N",
                false);

@@ -18,6 +18,8 @@ class TrackStation {
 
   bool Configured() const { return control_.Configured(); }
   void ToggleFollow() { control_.ToggleFollow(); }
+  // The rotator or the radio follows the target (F5 has not stopped them).
+  bool Following() const { return Configured() && control_.Following(); }
 
   // One pass of the track: what the screen has calculated goes to the
   // daemons, and the status line is shown.
@@ -27,8 +29,9 @@ class TrackStation {
   void WhileAway(const std::function<void()>& screen);
 
   // F6: the rotator's offsets from its read-back with the antenna peaked on
-  // the target by hand, then the question whether to save them.
-  void Calibrate();
+  // the target by hand, then the question whether to save them, asked
+  // through `away` (which runs a screen opened from the track).
+  void Calibrate(const std::function<void(const std::function<void()>&)>& away);
 
  private:
   void Away();  // one step while the other screen waits

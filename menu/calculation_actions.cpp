@@ -8,6 +8,8 @@
 #include "menu/menus.h"
 #include "performance/performance.h"
 #include "planner/planner_screen.h"
+#include "skeds/ranking_screen.h"
+#include "skeds/sheet_screen.h"
 #include "tables/tables.h"
 
 namespace {
@@ -26,6 +28,22 @@ void RunTable(void (*table)()) {
   ResetRequestFlags();
 }
 
+// The sked screens the planner opens: the stations ranked over the page's
+// days (F2) and the sked sheet at the cursor (F3).
+struct SkedsOnPlanner {
+  SkedsOnPlanner() {
+    SetPlannerHandOffs({.stations = [](const PlannerView& v) {
+                          return Sked_Stations(v.firstDn, static_cast<int>(v.days.size()), v.settings.minElDeg);
+                        },
+                        .sheet = [](const PlannerView& v, double dn, int minute) {
+                          Sked_Sheet(dn, minute, v.settings.minElDeg);
+                        }});
+  }
+  ~SkedsOnPlanner() { SetPlannerHandOffs({}); }
+  SkedsOnPlanner(const SkedsOnPlanner&) = delete;
+  SkedsOnPlanner& operator=(const SkedsOnPlanner&) = delete;
+};
+
 // F9 on the common windows' date entry opens the window planner while that
 // table asks for its dates.
 void PlannerFromDateEntry() {
@@ -33,6 +51,7 @@ void PlannerFromDateEntry() {
     SelectDXFirstNotice();
     return;
   }
+  const SkedsOnPlanner skeds;
   Window_Planner();
 }
 

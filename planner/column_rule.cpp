@@ -18,9 +18,12 @@ PlannerColumn ColumnOf(const DayMinutes& day, int column) {
     }
   }
   PlannerColumn c;
-  if (both == kSliceMinutes) {
+  c.commonMinutes = both;
+  if (both >= kWindowShareMinutes) {
     c.state = ColumnState::Window;
     c.lowestEl = lowest;
+  } else if (both > 0) {
+    c.state = ColumnState::Partial;
   } else if (home > 0 && home >= dx) {
     c.state = ColumnState::HomeOnly;
   } else if (dx > 0) {

@@ -58,9 +58,9 @@ double Lowest(const DayMinutes& day, int first, int end) {
   return v;
 }
 
-double Highest(const DayMinutes& day) {
+double Highest(const DayMinutes& day, int first, int end) {
   double v = -kInfinity;
-  for (int m = 0; m < kMinutesPerDay; ++m)
+  for (int m = first; m < end; ++m)
     if (Common(day, m) && Known(day, m)) v = std::max(v, day.lowEl[static_cast<size_t>(m)]);
   return v;
 }
@@ -75,9 +75,22 @@ void SettleLowest(DayMinutes& day, int first, int count, const WorkOutLowEl& wor
 }
 
 void SettleHighest(DayMinutes& day, const WorkOutLowEl& workOut) {
+  SettleHighest(day, 0, kMinutesPerDay, -kInfinity, workOut);
+}
+
+void SettleHighest(DayMinutes& day, int first, int end, double floor, const WorkOutLowEl& workOut) {
   // A minute that could equal the highest is worked out too: the first one
-  // with it is the day's best moment.
+  // with it is the best moment. At the floor itself nothing is gained (the
+  // earlier minute that reached it comes first).
   Settle(
-      day, 0, kMinutesPerDay, workOut, [&] { return Highest(day); },
-      [](const Bounds& b, double highest) { return b.high >= highest; });
+      day, first, end, workOut, [&] { return std::max(Highest(day, first, end), floor); },
+      [floor](const Bounds& b, double highest) { return highest > floor ? b.high >= highest : b.high > floor; });
+}
+
+int HighestMinute(const DayMinutes& day, int first, int end) {
+  int best = -1;
+  for (int m = first; m < end; ++m)
+    if (Common(day, m) && Known(day, m) && (best < 0 || day.lowEl[static_cast<size_t>(m)] > day.lowEl[static_cast<size_t>(best)]))
+      best = m;
+  return best;
 }

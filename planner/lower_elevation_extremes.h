@@ -18,3 +18,13 @@ void SettleLowest(DayMinutes& day, int first, int count, const WorkOutLowEl& wor
 // Fills in common minutes of the day until the highest, and the first minute
 // that has it, are among those worked out.
 void SettleHighest(DayMinutes& day, const WorkOutLowEl& workOut);
+
+// The same for the common minutes from `first` up to `end` (not included),
+// where only a value above `floor` matters (a window's earlier part already
+// reached it): when one of them is above it, the highest and the first
+// minute with it are among those worked out.
+void SettleHighest(DayMinutes& day, int first, int end, double floor, const WorkOutLowEl& workOut);
+
+// The first minute of [first, end) with the highest worked-out lower
+// elevation among the common minutes, or -1 without one.
+int HighestMinute(const DayMinutes& day, int first, int end);

@@ -51,10 +51,10 @@ void BeginDay(double dn) {
   Date_to_Day_Number();
 }
 
-DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg) {
   const double geocentric = state.RD * sight.geocentricElevation;
   const double shown = state.RD * sight.elevation;
-  Tracked t;
+  StationMinute t;
   if (FNA(sight.geocentricElevation) > 0) {
     t.shownEl = FNA(sight.elevation);
     t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
@@ -71,14 +71,21 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
   return t;
 }
 
-DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out)
+DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+  Tracked t;
+  static_cast<StationMinute&>(t) = PlannerViewOf(sight, minElDeg);
+  return t;
+}
+
+DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out, int first)
     : dn_(dn),
       minElDeg_(minElDeg),
       out_(out),
       home_(Home_Station()),
       dx_(DX_Station()),
       year_(static_cast<int>(Year_of_Day_Number(dn))),
-      lastBoth_(-kBothUpStride) {}
+      next_(std::clamp(first, 0, kMinutesPerDay)),
+      lastBoth_(next_ - kBothUpStride) {}
 
 void DaySweep::Advance(int end) {
   EphemerisModel& model = Ephemeris();

@@ -1,6 +1,8 @@
 #include "planner/planner_day.h"
 
 #include <cmath>
+#include <deque>
+#include <limits>
 
 #include "core/config.h"
 #include "core/state.h"
@@ -9,48 +11,138 @@
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
 
+namespace {
+
+bool Common(const DayMinutes& d, int m) { return d.up[static_cast<size_t>(m)] == kBothUp; }
+
+WorkOutLowEl WorkOutOn(double dn) {
+  return [dn](int m) { return LowerElevationAt(dn, m); };
+}
+
+// Whether the last minute of day dn is a common minute: then the window at
+// 00:00 of the next day opened before it.
+bool EndsInCommonMinute(double dn, double minElDeg) {
+  DayMinutes minutes;
+  DaySweep(dn, minElDeg, minutes, kMinutesPerDay - 1).Advance(kMinutesPerDay);
+  return Common(minutes, kMinutesPerDay - 1);
+}
+
+// One day being worked out, in the order of time: its minutes as far as they
+// are swept, and its columns once the whole day is. A day after the ones
+// shown is swept only as far as a window carried into it goes.
+class DayWork {
+ public:
+  DayWork(double dn, const PlannerSettings& settings)
+      : dn_(dn), settings_(settings), sweep_(dn, settings.minElDeg, minutes_) {}
+  DayWork(const DayWork&) = delete;
+  DayWork& operator=(const DayWork&) = delete;
+
+  double Dn() const { return dn_; }
+  DayMinutes& Minutes() { return minutes_; }
+
+  // The end of the common minutes from 00:00 on (the day's end when every
+  // minute is one).
+  int RunFromMidnight() {
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      if (m >= sweep_.Next()) sweep_.Advance(m + 1);
+      if (!Common(minutes_, m)) return m;
+    }
+    return kMinutesPerDay;
+  }
+
+  const std::array<PlannerColumn, kPlannerColumns>& Columns() {
+    if (columnsDone_) return columns_;
+    // Slice by slice, each slice's own work right after its minutes.
+    for (int c = 0; c < kPlannerColumns; ++c) {
+      sweep_.Advance((c + 1) * kSliceMinutes);
+      PlannerColumn& column = columns_[static_cast<size_t>(c)];
+      column = ColumnOf(minutes_, c);
+      if (column.state == ColumnState::Window) {
+        SettleLowest(minutes_, c * kSliceMinutes, kSliceMinutes, WorkOutOn(dn_));
+        column = ColumnOf(minutes_, c);
+      }
+      if (HasCommonMinutes(column))
+        column.sun = SunNearAtSomeMinute(c * kSliceMinutes, kSliceMinutes, settings_.sunLimitDeg,
+                                         [dn = dn_](int m) { return SunMoonSeparation(dn, m); });
+    }
+    columnsDone_ = true;
+    return columns_;
+  }
+
+ private:
+  double dn_;
+  PlannerSettings settings_;
+  DayMinutes minutes_;
+  DaySweep sweep_;
+  std::array<PlannerColumn, kPlannerColumns> columns_{};
+  bool columnsDone_ = false;
+};
+
+// Counts the common minutes of [first, end) of a day into the plan and takes
+// their highest where it is above the one so far.
+void TakeWindowPart(PlannerDay& day, DayWork& work, int first, int end) {
+  DayMinutes& minutes = work.Minutes();
+  for (int m = first; m < end; ++m) day.windowMinutes += Common(minutes, m);
+  const bool sofar = day.bestMinute >= 0;
+  SettleHighest(minutes, first, end, sofar ? day.highestEl : -std::numeric_limits<double>::infinity(),
+                WorkOutOn(work.Dn()));
+  const int best = HighestMinute(minutes, first, end);
+  if (best < 0) return;
+  const double el = minutes.lowEl[static_cast<size_t>(best)];
+  if (sofar && el <= day.highestEl) return;
+  day.highestEl = el;
+  day.bestDn = work.Dn();
+  day.bestMinute = best;
+}
+
+}  // namespace
+
 PlannerSettings CurrentPlannerSettings() {
   return {.minElDeg = AppConfig().planner_min_el, .sunLimitDeg = kSunBeamWidths * state.BW};
 }
 
-PlannerDay PlanDay(double dn, const PlannerSettings& settings) {
-  PlannerDay day;
-  day.dn = dn;
-  DayMinutes minutes;
-  DaySweep sweep(dn, settings.minElDeg, minutes);
-  const auto workOut = [dn](int m) { return LowerElevationAt(dn, m); };
-  // Slice by slice, each slice's own work right after its minutes.
-  for (int c = 0; c < kPlannerColumns; ++c) {
-    sweep.Advance((c + 1) * kSliceMinutes);
-    PlannerColumn& column = day.columns[static_cast<size_t>(c)];
-    column = ColumnOf(minutes, c);
-    if (column.state != ColumnState::Window) continue;
-    SettleLowest(minutes, c * kSliceMinutes, kSliceMinutes, workOut);
-    column = ColumnOf(minutes, c);
-    column.sun = SunNearAtSomeMinute(c * kSliceMinutes, kSliceMinutes, settings.sunLimitDeg,
-                                     [dn](int m) { return SunMoonSeparation(dn, m); });
-  }
-  SettleHighest(minutes, workOut);
-  for (int m = 0; m < kMinutesPerDay; ++m) {
-    const auto i = static_cast<size_t>(m);
-    if (minutes.up[i] != kBothUp) continue;
-    ++day.windowMinutes;
-    if (std::isnan(minutes.lowEl[i])) continue;  // surely below the highest
-    if (day.bestMinute < 0 || minutes.lowEl[i] > day.highestEl) {
-      day.highestEl = minutes.lowEl[i];
-      day.bestMinute = m;
-    }
-  }
-  if (day.bestMinute >= 0) {
-    day.best = FiguresAt(dn, day.bestMinute);
-    day.degradationDb = DegradationDb(day.best.ro, day.best.skyK);
-  }
-  return day;
-}
+PlannerDay PlanDay(double dn, const PlannerSettings& settings) { return PlanDays(dn, 1, settings).front(); }
 
 std::vector<PlannerDay> PlanDays(double firstDn, int days, const PlannerSettings& settings) {
   std::vector<PlannerDay> out;
-  out.reserve(static_cast<size_t>(days > 0 ? days : 0));
-  for (int d = 0; d < days; ++d) out.push_back(PlanDay(firstDn + d, settings));
+  if (days <= 0) return out;
+  out.reserve(static_cast<size_t>(days));
+  // The days being worked out, from day `base` of the range on.
+  std::deque<DayWork> work;
+  int base = 0;
+  const auto dayAt = [&](int k) -> DayWork& {
+    while (base + static_cast<int>(work.size()) <= k)
+      work.emplace_back(firstDn + base + static_cast<int>(work.size()), settings);
+    return work[static_cast<size_t>(k - base)];
+  };
+  // Whether the window at the day's 00:00 belongs to the day before.
+  bool carriedIn = EndsInCommonMinute(firstDn - 1, settings.minElDeg);
+  for (int d = 0; d < days; ++d) {
+    DayWork& today = dayAt(d);
+    PlannerDay day;
+    day.dn = today.Dn();
+    day.columns = today.Columns();
+    const int own = carriedIn ? today.RunFromMidnight() : 0;
+    TakeWindowPart(day, today, own, kMinutesPerDay);
+    carriedIn = Common(today.Minutes(), kMinutesPerDay - 1);
+    // The day's last window runs on past midnight: it is followed to its end.
+    if (own < kMinutesPerDay && carriedIn) {
+      for (int k = d + 1; k <= d + kFollowDays; ++k) {
+        DayWork& next = dayAt(k);
+        const int end = next.RunFromMidnight();
+        TakeWindowPart(day, next, 0, end);
+        if (end < kMinutesPerDay) break;
+      }
+    }
+    if (day.bestMinute >= 0) {
+      day.best = FiguresAt(day.bestDn, day.bestMinute);
+      day.degradationDb = DegradationDb(day.best.ro, day.best.skyK);
+    }
+    out.push_back(day);
+    while (base <= d) {
+      work.pop_front();
+      ++base;
+    }
+  }
   return out;
 }

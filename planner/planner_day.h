@@ -14,13 +14,26 @@ struct PlannerSettings {
 // planner_min_el from SELVCORE.CFG and the beam width BW in force.
 PlannerSettings CurrentPlannerSettings();
 
+// A window that runs on past the end of a day is followed into the next days
+// for at most this many, so that a Moon that never sets at either station
+// still ends the count.
+inline constexpr int kFollowDays = 31;
+
+// The columns show the day's own minutes from 00:00 to 24:00 UTC. The figures
+// beside it are those of the windows that start on the day, each counted
+// whole, also where it runs on past midnight: a window that crosses 00:00
+// belongs to the day it opens on, and the next day's figures leave it out.
 struct PlannerDay {
   double dn = 0;  // day number
   std::array<PlannerColumn, kPlannerColumns> columns{};
-  int windowMinutes = 0;  // common minutes: the table's rows at a 1-minute interval
-  double highestEl = 0;   // the largest, over the window, of the lower elevation (degrees)
-  int bestMinute = -1;    // the first minute with that elevation; -1 without a window
-  MinuteFigures best;     // the table's figures at the best minute
+  int windowMinutes = 0;  // common minutes of the day's windows: the table's rows at a 1-minute interval
+  double highestEl = 0;   // the largest, over those windows, of the lower elevation (degrees)
+  // The first minute with that elevation: its day number (the day itself, or
+  // a later one for a window that runs on) and minute of that day; -1 without
+  // a window.
+  double bestDn = 0;
+  int bestMinute = -1;
+  MinuteFigures best;  // the table's figures at the best minute
   double degradationDb = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,13 @@
 #include "console/format.h"
 #include "core/state.h"
 #include "planner/minute_sweep.h"
+#include "planner/sun_mark.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
 
 namespace {
 
+constexpr auto kLight = static_cast<uint8_t>(176);
 constexpr auto kMedium = static_cast<uint8_t>(177);
 constexpr auto kDark = static_cast<uint8_t>(178);
 constexpr auto kFull = static_cast<uint8_t>(219);
@@ -34,10 +37,12 @@ struct Glyph {
 
 // How each kind of column looks.
 constexpr Glyph kWindowGlyphs[] = {{kMedium, Green}, {kDark, LightGreen}, {kFull, LightGreen}};  // by ElevationBand
+constexpr Glyph kPartialGlyph{kLight, LightGreen};
 constexpr Glyph kHomeOnlyGlyph{kUpperHalf, Red};
 constexpr Glyph kDXOnlyGlyph{kLowerHalf, Cyan};
-constexpr Glyph kSunGlyph{kSun, Yellow};
+constexpr Glyph kTickGlyph{kScaleDot, DarkGray};
 constexpr Glyph kNowGlyph{kNow, White};
+constexpr Glyph kTodayGlyph{kTriangle, White};
 constexpr uint8_t kCursorAttr = Attr(Black, LightGray);
 constexpr int kPreciseMarkX = 73;  // "Precise*" ends in the last column
 
@@ -62,7 +67,25 @@ PictureRow BlankRow() {
   return row;
 }
 
+PictureRow TextRow(std::string_view text, Color fg) {
+  PictureRow row = BlankRow();
+  RowWriter(row).Text(1, text, fg);
+  return row;
+}
+
 std::string Degrees(std::string text) { return text + kDegreeSign; }
+
+// A setting in degrees: whole, or with its one decimal.
+std::string DegreesOf(double el) { return Degrees(FmtReal(el, 0, el == std::trunc(el) ? 0 : 1)); }
+
+std::string Char(uint8_t ch) { return std::string(1, static_cast<char>(ch)); }
+
+// A rounded figure as the other figures are written, but one that rounds to
+// nothing shows no minus sign ("-0" would claim a sign the figure lost).
+std::string Figure(double value, int width, int decimals) {
+  const std::string text = FmtReal(value, width, decimals);
+  return text.find_first_of("123456789") == std::string::npos ? FmtReal(0.0, width, decimals) : text;
+}
 
 // "dd/mm" and the weekday's first three letters of day number dn.
 struct DayName {
@@ -78,9 +101,9 @@ DayName NameOf(double dn) {
   return {s.W.str().substr(0, 3), dm, dm + "/" + FmtZero(std::lround(s.YR), 4)};
 }
 
-std::string_view DXName() {
+std::string DXName() {
   const auto& s = state;
-  return s.LocationSelected ? s.DataCallSign.view() : s.DXCALL.view();
+  return std::string(s.LocationSelected ? s.DataCallSign.view() : s.DXCALL.view());
 }
 
 // Home local time minus UTC in minutes, summer hour included.
@@ -89,17 +112,47 @@ int HomeOffsetMinutes() {
   return static_cast<int>(std::lround(s.GMT * 60)) + (s.T == 1 ? 60 : 0);
 }
 
-PictureRow TitleRow(const std::vector<PlannerDay>& days) {
+// The moment whose model mark stands for the page: a day past the leap
+// seconds the model knows (or before them) marks the whole page.
+UtcMoment MarkMoment(const std::vector<PlannerDay>& days) {
+  const UtcMoment first = MinuteMoment(days.front().dn, 0);
+  return Ephemeris().LeapSecondsUncertain(first) ? first : MinuteMoment(days.back().dn, kMinutesPerDay - 1);
+}
+
+bool MarkHasStar(const std::vector<PlannerDay>& days) {
+  return !days.empty() && Ephemeris().Kind() == EphemerisKind::Precise &&
+         Ephemeris().LeapSecondsUncertain(MarkMoment(days));
+}
+
+// The title; on the screen with the model's mark at its right end. A long
+// DX name is cut short where it would run into the mark or past the page.
+PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
   PictureRow row = BlankRow();
   RowWriter w(row);
+  constexpr int kTextX = 15;
   w.Text(1, "WINDOW PLANNER", LightGreen);
-  std::string text = "  " + std::string(state.CALL.view()) + " - " + std::string(DXName()) + "  " + MHzText() + " MHz";
-  if (!days.empty())
-    text += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
-  w.Text(15, text, Yellow);
-  // The precise ephemeris says so at the right end.
-  if (!days.empty()) w.Text(kPreciseMarkX, EphemerisMark(MinuteMoment(days.front().dn, 0)), LightCyan);
+  const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days)) : std::string();
+  std::string dx = DXName();
+  std::string rest = "  " + MHzText() + " MHz";
+  if (!days.empty()) rest += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
+  const std::string head = "  " + std::string(state.CALL.view()) + " - ";
+  const int end = mark.empty() ? ScreenCols : kPreciseMarkX - 2;
+  const int room = end + 1 - kTextX - static_cast<int>(head.size() + rest.size());
+  if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
+  w.Text(kTextX, head + dx + rest, Yellow);
+  if (!mark.empty()) w.Text(kPreciseMarkX, mark, LightCyan);
   return row;
+}
+
+// The precise model's note, as the printed tables give it, on a heading line
+// of its own; nothing for the classic model (the tables name only the
+// precise one).
+std::optional<PictureRow> ModelRow(const std::vector<PlannerDay>& days) {
+  // The heading note leads with the blanks that part it from a heading.
+  const std::string note = days.empty() ? std::string() : EphemerisNote(MarkMoment(days));
+  const size_t start = note.find_first_not_of(' ');
+  if (start == std::string::npos) return std::nullopt;
+  return TextRow(note.substr(start), LightCyan);
 }
 
 void FigureHeadings(RowWriter& w, bool units) {
@@ -152,20 +205,31 @@ PictureRow LocalScaleRow() {
   return row;
 }
 
+// A column with common minutes shows its shade, or the partial mark; where
+// the Sun is near, the sun mark in that shade's colour, so that the window
+// is still read by its colour.
 Glyph ColumnGlyph(const PlannerColumn& c, int column) {
+  Glyph g{' ', LightGray};
   switch (c.state) {
     case ColumnState::Window:
-      return c.sun ? kSunGlyph : kWindowGlyphs[static_cast<size_t>(BandOf(c.lowestEl))];
+      g = kWindowGlyphs[static_cast<size_t>(BandOf(c.lowestEl))];
+      break;
+    case ColumnState::Partial:
+      g = kPartialGlyph;
+      break;
     case ColumnState::HomeOnly:
       return kHomeOnlyGlyph;
     case ColumnState::DXOnly:
       return kDXOnlyGlyph;
     case ColumnState::Down:
-      break;
+      return column % kColumnsPerScaleStep == 0 ? kTickGlyph : g;
   }
-  return column % kColumnsPerScaleStep == 0 ? Glyph{kScaleDot, DarkGray} : Glyph{' ', LightGray};
+  if (c.sun) g.ch = kSun;
+  return g;
 }
 
+// hh:mm, ending in the column's last cell (a window followed for days has
+// three digits of hours).
 std::string HoursMinutes(int minutes) { return FmtZero(minutes / 60, 2) + ":" + FmtZero(minutes % 60, 2); }
 
 PictureRow DayRow(const PlannerDay& day, const PageMarks& marks, int index) {
@@ -174,47 +238,113 @@ PictureRow DayRow(const PlannerDay& day, const PageMarks& marks, int index) {
   const bool today = day.dn == marks.nowDn;
   const DayName name = NameOf(day.dn);
   w.Text(kLabelX, name.weekday + " " + name.date, today ? White : Yellow);
-  if (today) w.Cell(kTodayX, kTriangle, Attr(White, Black));
+  if (today) w.Cell(kTodayX, kTodayGlyph.ch, Attr(kTodayGlyph.fg, Black));
   for (int c = 0; c < kPlannerColumns; ++c) {
     Glyph g = ColumnGlyph(day.columns[static_cast<size_t>(c)], c);
     if (today && marks.nowMinute / kSliceMinutes == c) g = kNowGlyph;
     const bool cursor = marks.cursorOn && marks.cursorDay == index && marks.cursorColumn == c;
     w.Cell(kGridX + c, g.ch, cursor ? kCursorAttr : Attr(g.fg, Black));
   }
-  w.Text(kLengthX, HoursMinutes(day.windowMinutes), Yellow);
+  const std::string total = HoursMinutes(day.windowMinutes);
+  w.Text(kLengthX + 5 - static_cast<int>(total.size()), total, Yellow);
   if (day.bestMinute < 0) return row;
-  w.Text(kHighestX, FmtReal(day.highestEl, 2, 0), Yellow);
-  w.Text(kDecX, FmtReal(FNA(day.best.declination), 3, 0), Yellow);
-  w.Text(kLossX, FmtReal(day.best.pathLoss, 4, 1), Yellow);
+  w.Text(kHighestX, Figure(day.highestEl, 2, 0), Yellow);
+  w.Text(kDecX, Figure(FNA(day.best.declination), 3, 0), Yellow);
+  w.Text(kLossX, Figure(day.best.pathLoss, 4, 1), Yellow);
   w.Text(kSkyX, day.best.sky, LightRed);
   w.Text(kDegradeX, FmtReal(day.degradationDb, 5, 1), Yellow);
   return row;
 }
 
-PictureRow LegendRow(const PlannerSettings& settings) {
+// The legend row: what each mark means, and the page's settings and model
+// where they need a word, in full words where they fit.
+struct LegendItem {
+  Glyph glyph;  // ch 0: text alone
+  std::string text, brief;
+  bool extra = false;  // a note beside the marks
+};
+
+std::string MinElText(double el) { return "Min EL " + DegreesOf(el); }
+
+std::vector<LegendItem> LegendItems(const PlannerSettings& settings, bool star) {
+  const std::string share = "<" + std::to_string(kWindowShareMinutes);
+  const std::string tick = std::to_string(kScaleHours);
+  std::vector<LegendItem> items = {
+      {kWindowGlyphs[0], Degrees("<10"), Degrees("<10")},
+      {kWindowGlyphs[1], Degrees("10-30"), Degrees("10-30")},
+      {kWindowGlyphs[2], Degrees(">30"), Degrees(">30")},
+      {kPartialGlyph, share + " min", share + "m"},
+      {{kSun, LightGreen}, "Sun", "Sun"},
+      {kHomeOnlyGlyph, "Home only", "Home"},
+      {kDXOnlyGlyph, "DX only", "DX"},
+      {kTickGlyph, tick + " h", tick + "h"},
+      {kTodayGlyph, "Today", "Today"},
+  };
+  if (settings.minElDeg > 0) {
+    const std::string el = MinElText(settings.minElDeg);
+    items.push_back({{0, LightGreen}, el, el, true});
+  }
+  if (star) items.push_back({{0, LightCyan}, "*UTC past its known leap seconds", "*past leap s.", true});
+  return items;
+}
+
+PictureRow LegendRow(const PlannerSettings& settings, bool star) {
+  struct Layout {
+    bool title, fullMarks, fullExtras;
+    int gap;
+  };
+  constexpr Layout kLayouts[] = {{true, true, true, 2},   {false, true, true, 2},  {false, true, true, 1},
+                                 {false, true, false, 1}, {false, false, false, 1}};
+  const std::vector<LegendItem> items = LegendItems(settings, star);
+  const auto textOf = [](const LegendItem& item, const Layout& l) -> const std::string& {
+    return (item.extra ? l.fullExtras : l.fullMarks) ? item.text : item.brief;
+  };
+  const auto widthOf = [&](const Layout& l) {
+    int width = l.title ? 7 : 0;
+    for (const LegendItem& item : items) width += (item.glyph.ch ? 1 : 0) + static_cast<int>(textOf(item, l).size()) + l.gap;
+    return width - l.gap;
+  };
+  const Layout* layout = &kLayouts[std::size(kLayouts) - 1];
+  for (const Layout& l : kLayouts)
+    if (widthOf(l) <= ScreenCols) {
+      layout = &l;
+      break;
+    }
   PictureRow row = BlankRow();
   RowWriter w(row);
-  struct Item {
-    Glyph glyph;
-    const char* text;
-  };
-  const std::string below10 = Degrees("<10"), middle = Degrees("10-30"), above30 = Degrees(">30");
-  const Item items[] = {{kWindowGlyphs[0], below10.c_str()}, {kWindowGlyphs[1], middle.c_str()},
-                        {kWindowGlyphs[2], above30.c_str()}, {kSunGlyph, "Sun"},
-                        {kHomeOnlyGlyph, "Home only"},       {kDXOnlyGlyph, "DX only"},
-                        {{kTriangle, White}, "Today"}};
-  w.Text(1, "Window", LightGreen);
-  int x = 8;
-  for (const Item& item : items) {
-    w.Cell(x, item.glyph.ch, Attr(item.glyph.fg, Black));
-    w.Text(x + 1, item.text, LightGreen);
-    x += 3 + static_cast<int>(std::string_view(item.text).size());
+  int x = 1;
+  if (layout->title) {
+    w.Text(x, "Window", LightGreen);
+    x += 7;
   }
-  if (settings.minElDeg > 0) {
-    const double el = settings.minElDeg;
-    w.Text(x, Degrees("Min EL " + FmtReal(el, 0, el == std::trunc(el) ? 0 : 1)), LightGreen);
+  for (const LegendItem& item : items) {
+    if (item.glyph.ch) w.Cell(x++, item.glyph.ch, Attr(item.glyph.fg, Black));
+    const std::string& text = textOf(item, *layout);
+    w.Text(x, text, item.glyph.ch ? LightGreen : item.glyph.fg);
+    x += static_cast<int>(text.size()) + layout->gap;
   }
   return row;
+}
+
+// The rules behind the picture and the figures, a line each within the
+// page's 80 columns.
+std::vector<PictureRow> LegendNotes(const PlannerSettings& settings, bool star) {
+  const std::string slice = std::to_string(kSliceMinutes), share = std::to_string(kWindowShareMinutes);
+  std::vector<std::string> lines = {
+      "Columns of " + slice + " min: shaded where " + share + " min or more are common, by the lowest common",
+      "elevation in them; " + Char(kLight) + " where fewer are. " + Char(kSun) + " Sun within " +
+          FmtReal(kSunBeamWidths, 0, 0) + " beam widths. " + Char(kScaleDot) + " every " +
+          std::to_string(kScaleHours) + " h.",
+      "Total and the figures beside a day: the windows that start on it, each whole,",
+      "also past 00:00 UTC. El: the highest common elevation (of the lower station); it",
+      "can be just below 0, as the tables count the Moon up from the Earth's centre.",
+  };
+  if (settings.minElDeg > 0)
+    lines.push_back("Common minutes: the Moon at least " + DegreesOf(settings.minElDeg) + " up at each station.");
+  if (star) lines.push_back("Precise*: the precise ephemeris, with UTC past the leap seconds it knows.");
+  std::vector<PictureRow> rows;
+  for (const std::string& line : lines) rows.push_back(TextRow(line, LightGreen));
+  return rows;
 }
 
 PictureRow ReadoutRow(double dn, const MinuteFigures& f) {
@@ -246,13 +376,13 @@ PictureRow HintRow() {
     const char* text;
   };
   constexpr Hint hints[] = {{"[Arrows]", " Cursor"}, {"[PgUp PgDn]", " Page"}, {"[Home]", " Start"},
-                            {"[F10]", " Print"},     {"[Esc]", " Date Input"}};
+                            {"[F1]", " Legend"},     {"[F10]", " Print"},     {"[Esc]", " Back"}};
   int x = 1;
   for (const Hint& h : hints) {
     w.Text(x, h.key, White);
     x += static_cast<int>(std::string_view(h.key).size());
     w.Text(x, h.text, Yellow);
-    x += static_cast<int>(std::string_view(h.text).size()) + 2;
+    x += static_cast<int>(std::string_view(h.text).size()) + 1;
   }
   return row;
 }
@@ -262,25 +392,43 @@ PictureRow HintRow() {
 PlannerPicture ChartPicture(const std::vector<PlannerDay>& days, const PageMarks& marks,
                             const PlannerSettings& settings) {
   PlannerPicture p;
-  p.rows.reserve(days.size() + 4);
-  p.rows.push_back(TitleRow(days));
+  p.rows.reserve(days.size() + 12);
+  p.rows.push_back(TitleRow(days, false));
+  if (const auto model = ModelRow(days)) p.rows.push_back(*model);
   p.rows.push_back(UtcScaleRow());
   p.rows.push_back(LocalScaleRow());
+  p.headingRows = static_cast<int>(p.rows.size());
   for (size_t i = 0; i < days.size(); ++i) p.rows.push_back(DayRow(days[i], marks, static_cast<int>(i)));
-  p.rows.push_back(LegendRow(settings));
+  p.rows.push_back(LegendRow(settings, false));
+  for (PictureRow& row : LegendNotes(settings, false)) p.rows.push_back(row);
   return p;
 }
 
-PlannerPicture ScreenPicture(const std::vector<PlannerDay>& days, const PageMarks& marks,
-                             const PlannerSettings& settings, const MinuteFigures& cursor) {
-  const size_t shown = days.size() < kDaysPerPage ? days.size() : kDaysPerPage;
-  PlannerPicture p = ChartPicture(std::vector<PlannerDay>(days.begin(), days.begin() + static_cast<long>(shown)),
-                                  marks, settings);
-  p.rows.pop_back();
+PlannerPicture ScreenPicture(const std::vector<PlannerDay>& all, const PageMarks& marks,
+                             const PlannerSettings& settings, const MinuteFigures& cursor,
+                             const ScreenOverlay& overlay) {
+  const std::vector<PlannerDay> days(all.begin(), all.begin() + static_cast<long>(std::min<size_t>(all.size(), kDaysPerPage)));
+  const bool star = MarkHasStar(days);
+  PlannerPicture p;
+  p.rows.push_back(TitleRow(days, true));
+  p.rows.push_back(UtcScaleRow());
+  p.rows.push_back(LocalScaleRow());
+  for (size_t i = 0; i < days.size(); ++i) p.rows.push_back(DayRow(days[i], marks, static_cast<int>(i)));
   while (p.rows.size() < kLegendRow - 1) p.rows.push_back(BlankRow());
-  p.rows.push_back(marks.cursorOn && marks.cursorDay < static_cast<int>(shown)
-                       ? ReadoutRow(days[static_cast<size_t>(marks.cursorDay)].dn, cursor)
-                       : LegendRow(settings));
+  if (overlay.legend) {
+    // The notes over the last days, a blank row above them.
+    std::vector<PictureRow> notes = LegendNotes(settings, star);
+    if (!overlay.keys.empty()) notes.push_back(TextRow(overlay.keys, Yellow));
+    const size_t first = kLegendRow - 2 - notes.size();
+    p.rows[first] = BlankRow();
+    std::copy(notes.begin(), notes.end(), p.rows.begin() + static_cast<long>(first + 1));
+  }
+  if (!overlay.notice.empty())
+    p.rows.push_back(TextRow(overlay.notice, overlay.refused ? LightRed : LightGreen));
+  else if (marks.cursorOn && !overlay.legend && marks.cursorDay < static_cast<int>(days.size()))
+    p.rows.push_back(ReadoutRow(days[static_cast<size_t>(marks.cursorDay)].dn, cursor));
+  else
+    p.rows.push_back(LegendRow(settings, star));
   p.rows.push_back(HintRow());
   return p;
 }

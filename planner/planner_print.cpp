@@ -6,16 +6,11 @@
 #include "tables/printer_page.h"
 #include "tables/report.h"
 
-namespace {
-// Title and the two scale rows lead the page.
-constexpr int kHeadingLines = 3;
-}  // namespace
-
 void PrintPlannerPage(const PlannerPicture& chart) {
   auto& s = state;
   PrintError();
   if (s.PP == 0) return;
-  SetPageRules({.usesPageLineCount = false, .headingLines = kHeadingLines});
+  SetPageRules({.usesPageLineCount = false, .headingLines = chart.headingRows});
   s.PrinterPageTop = true;
   s.PCOUNT = 1;
   StartPrinterPage();

@@ -1,15 +1,26 @@
 #include "planner/planner_screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
+#include "console/printer.h"
 #include "console/screen.h"
 #include "core/state.h"
 #include "planner/planner_print.h"
 
 namespace {
+
+PlannerHandOffs& HandOffs() {
+  static PlannerHandOffs handOffs;
+  return handOffs;
+}
+
+// The keys of the hand-offs, for the whole legend.
+constexpr const char* kHandOffKeys = "[F2] Stations ranked for skeds over these days  [F3] Sked sheet at the cursor";
 
 // The pages keep to the years the date entry accepts, 1600 to 3000.
 double FirstDayAllowed() { return Day_Number_of_Date(1600, 1, 1); }
@@ -32,13 +43,33 @@ void ReadCursor(PlannerView& v) {
   v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
 }
 
-// The cursor first shows at the first day's best moment, or its first slice.
+// The cursor first shows at the first day's best moment (on the next day's
+// row for a window that is best after midnight), or its first slice.
 void ShowCursor(PlannerView& v) {
   auto& m = v.marks;
   m.cursorOn = true;
-  m.cursorDay = 0;
-  const int best = v.days.front().bestMinute;
-  m.cursorColumn = best < 0 ? 0 : best / kSliceMinutes;
+  const PlannerDay& first = v.days.front();
+  if (first.bestMinute < 0) {
+    m.cursorDay = m.cursorColumn = 0;
+    return;
+  }
+  m.cursorDay = std::clamp(static_cast<int>(std::lround(first.bestDn - first.dn)), 0, kDaysPerPage - 1);
+  m.cursorColumn = first.bestMinute / kSliceMinutes;
+}
+
+// F10: the page to the printer, and what came of it.
+void PrintPage(PlannerView& v) {
+  auto& notice = v.overlay;
+  if (state.PP == 0) {
+    Beep();
+    notice.notice = "Printer is Off: [Esc] and [F10] on the date input turn it on";
+    notice.refused = true;
+    return;
+  }
+  PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
+  notice.refused = state.PP == 0;
+  notice.notice = notice.refused ? "Not printed: the printer is not ready, printing is now Off"
+                                 : "Page printed to " + std::filesystem::path(PrinterPath()).filename().string();
 }
 
 void MoveCursor(PlannerView& v, int days, int columns) {
@@ -58,7 +89,26 @@ void TurnTo(PlannerView& v, double firstDn) {
   if (v.marks.cursorOn) ReadCursor(v);
 }
 
+// F2: the ranked stations; the page again for a station chosen there.
+void OpenStations(PlannerView& v) {
+  if (!HandOffs().stations || !HandOffs().stations(v)) return;
+  PlanPage(v);
+  if (v.marks.cursorOn) ReadCursor(v);
+}
+
+// F3: the sked sheet at the cursor, which shows first where it would on an arrow.
+void OpenSheet(PlannerView& v) {
+  if (!HandOffs().sheet) return;
+  if (!v.marks.cursorOn) {
+    ShowCursor(v);
+    ReadCursor(v);
+  }
+  HandOffs().sheet(v, v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
+}
+
 }  // namespace
+
+void SetPlannerHandOffs(const PlannerHandOffs& handOffs) { HandOffs() = handOffs; }
 
 PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const PlannerSettings& settings) {
   PlannerView v;
@@ -72,12 +122,14 @@ PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const P
 }
 
 void DrawPlanner(const PlannerView& v) {
-  const PlannerPicture p = ScreenPicture(v.days, v.marks, v.settings, v.cursorFigures);
+  const PlannerPicture p = ScreenPicture(v.days, v.marks, v.settings, v.cursorFigures, v.overlay);
   for (size_t y = 0; y < p.rows.size() && y < ScreenRows; ++y)
     ShowScreen(p.rows[y].data(), static_cast<int>(y) * ScreenCols, ScreenCols);
 }
 
 PlannerStep PlannerKey(PlannerView& v, KeyType key) {
+  const bool legendWasShown = v.overlay.legend;
+  v.overlay = {};
   switch (key) {
     case EscapeKey:
       return PlannerStep::Leave;
@@ -103,8 +155,18 @@ PlannerStep PlannerKey(PlannerView& v, KeyType key) {
       v.marks.cursorOn = false;
       TurnTo(v, v.startDn);
       break;
+    case F1:
+      v.overlay.legend = !legendWasShown;
+      if (HandOffs().stations || HandOffs().sheet) v.overlay.keys = kHandOffKeys;
+      break;
+    case F2:
+      OpenStations(v);
+      break;
+    case F3:
+      OpenSheet(v);
+      break;
     case F10:
-      if (state.PP > 0) PrintPlannerPage(ChartPicture(v.days, v.marks, v.settings));
+      PrintPage(v);
       break;
     default:
       break;

@@ -55,11 +55,14 @@ TEST_F(CliChart, TwentyDaysAreTheConsolePage) {
   const CliResult r = dir.Run({"chart", "--dx", "FN42", "--from", "2001-12-01", "--days", "20"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // The model's comment line, then the page.
+  // The model's comment line, then the page, then the legend's notes.
   auto lines = Lines(r.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "# model: classic");
   lines.erase(lines.begin());
+  ASSERT_GT(lines.size(), page.size());
+  EXPECT_EQ(lines[page.size()].substr(0, 11), "Columns of ");
+  lines.resize(page.size());
   EXPECT_EQ(lines, page);
   EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "no colours into a pipe";
 }
@@ -70,15 +73,17 @@ TEST_F(CliChart, AnyNumberOfDays) {
     size_t lines;
     const char* lastDay;
   };
-  // The model's comment line, the heading, a line a day and the legend.
+  // The model's comment line, the heading, a line a day, the legend row and
+  // its five notes.
+  constexpr size_t kNotes = 5;
   for (const Case& c : {Case{"1", 6, "Sat 01/12"}, Case{"3", 8, "Mon 03/12"}, Case{"45", 50, "Mon 14/01"}}) {
     SCOPED_TRACE(c.days);
     const CliResult r = dir.Run({"chart", "--dx", "FN42", "--from", "2001-12-01", "--days", c.days});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), c.lines);
-    EXPECT_EQ(lines[lines.size() - 2].substr(0, 9), c.lastDay);
-    EXPECT_EQ(lines.back().substr(0, 6), "Window");
+    ASSERT_EQ(lines.size(), c.lines + kNotes);
+    EXPECT_EQ(lines[lines.size() - 2 - kNotes].substr(0, 9), c.lastDay);
+    EXPECT_EQ(lines[lines.size() - 1 - kNotes].substr(0, 6), "Window");
   }
 }
 

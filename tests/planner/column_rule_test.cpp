@@ -1,6 +1,7 @@
-// The column rule on small fixed days: a window only where every minute of
-// the slice is a common minute, near misses at home only and at DX only, the
-// elevation shades, and the sun-noise mark's stepping over far minutes.
+// The column rule on small fixed days: a window where half the slice's
+// minutes or more are common minutes, a partial column where fewer are, near
+// misses at home only and at DX only, the elevation shades, and the
+// sun-noise mark's stepping over far minutes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,24 +42,36 @@ TEST(ColumnRule, StatesOfOneSlice) {
       {"both up all through", {{kFirst, kSliceMinutes, kBothUp, 12.5}}, ColumnState::Window, 12.5},
       {"lowest of the slice", {{kFirst, 20, kBothUp, 31}, {kFirst + 20, 16, kBothUp, 29.99}}, ColumnState::Window,
        29.99},
-      {"one minute short at the end: a near miss",
+      {"one minute short at the end: still the window",
        {{kFirst, kSliceMinutes - 1, kBothUp, 40}, {kFirst + kSliceMinutes - 1, 1, kHomeUp, 0}},
-       ColumnState::HomeOnly, 0},
+       ColumnState::Window, 40},
       {"one minute short at the start, DX up longer",
-       {{kFirst, 1, kDXUp, 0}, {kFirst + 1, kSliceMinutes - 1, kBothUp, 40}}, ColumnState::DXOnly, 0},
+       {{kFirst, 1, kDXUp, 0}, {kFirst + 1, kSliceMinutes - 1, kBothUp, 40}}, ColumnState::Window, 40},
+      {"half the slice common", {{kFirst, 18, kHomeUp, 0}, {kFirst + 18, 18, kBothUp, 7}}, ColumnState::Window, 7},
+      {"one minute under half: partial", {{kFirst, 19, kHomeUp, 0}, {kFirst + 19, 17, kBothUp, 7}},
+       ColumnState::Partial, 0},
+      {"a single common minute: partial, not a near miss",
+       {{kFirst, 20, kDXUp, 0}, {kFirst + 20, 1, kBothUp, 0.5}, {kFirst + 21, 15, kHomeUp, 0}},
+       ColumnState::Partial, 0},
+      {"the lowest of the common minutes only", {{kFirst, 10, kDXUp, 0}, {kFirst + 10, 26, kBothUp, 22}},
+       ColumnState::Window, 22},
       {"home only all through", {{kFirst, kSliceMinutes, kHomeUp, 0}}, ColumnState::HomeOnly, 0},
       {"DX only all through", {{kFirst, kSliceMinutes, kDXUp, 0}}, ColumnState::DXOnly, 0},
       {"DX only for a few minutes", {{kFirst + 30, 3, kDXUp, 0}}, ColumnState::DXOnly, 0},
       {"home rises as DX sets, equal shares", {{kFirst, 18, kDXUp, 0}, {kFirst + 18, 18, kHomeUp, 0}},
        ColumnState::HomeOnly, 0},
       {"window opens mid slice, home up throughout",
-       {{kFirst, 10, kHomeUp, 0}, {kFirst + 10, 26, kBothUp, 5}}, ColumnState::HomeOnly, 0},
+       {{kFirst, 10, kHomeUp, 0}, {kFirst + 10, 26, kBothUp, 5}}, ColumnState::Window, 5},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.what);
     const DayMinutes day = DayOf(c.spans);
     const PlannerColumn col = ColumnOf(day, 10);
     EXPECT_EQ(col.state, c.state);
+    int common = 0;
+    for (const Span& span : c.spans) common += span.up == kBothUp ? span.count : 0;
+    EXPECT_EQ(col.commonMinutes, common);
+    EXPECT_EQ(HasCommonMinutes(col), common > 0);
     if (c.state == ColumnState::Window) {
       EXPECT_DOUBLE_EQ(col.lowestEl, c.lowestEl);
     }

@@ -86,4 +86,23 @@ TEST(LowerElevationExtremes, StretchesAreBoundedOnlyByTheirOwnMinutes) {
   for (int m = 125; m < 140; ++m) EXPECT_DOUBLE_EQ(s.Known(m), 60) << "could be the highest: " << m;
 }
 
+TEST(LowerElevationExtremes, ALaterPartOfAWindowMattersOnlyAboveTheEarlierHighest) {
+  // The part of a window after midnight, rising 0.25 degree a minute from
+  // 10 to 20 degrees, sampled every 4 minutes.
+  const auto part = [](int stride) { return Stretch(0, 41, stride, [](int m) { return 10 + m * 0.25; }); };
+  // The part before midnight reached 25: nothing here can beat it, and
+  // nothing is worked out.
+  Stretch below = part(4);
+  SettleHighest(below.day, 0, 41, 25, below.WorkOut());
+  EXPECT_EQ(below.workedOut, 0);
+  // It reached 15: the later part's highest (20 at minute 40) is found, and
+  // its first minute.
+  Stretch above = part(6);
+  SettleHighest(above.day, 0, 41, 15, above.WorkOut());
+  EXPECT_EQ(HighestMinute(above.day, 0, 41), 40);
+  EXPECT_DOUBLE_EQ(above.Known(40), 20);
+  // Only the minutes next to it could pass the floor by their bounds.
+  EXPECT_LE(above.workedOut, 12);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The planner's days against the Common EME Windows table and against the
-// independent reference model: every minute the same verdict, a window
-// exactly as long as the table's rows, the day's figures as the table prints
-// them, the stations' own elevation limit, the sun-noise mark.
+// independent reference model: every minute the same verdict, the windows
+// that open on a day exactly as long as the table's rows, also past
+// midnight, the day's figures as the table prints them, the stations' own
+// elevation limit, the sun-noise mark.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,49 +83,78 @@ TEST_F(PlannerDayTest, EveryMinuteHasTheTablesVerdictAndTheReferenceModelsStatio
     EXPECT_GT(kinds[kBothUp], 0) << "a window";
     EXPECT_GE(workedOut * 4, kinds[kBothUp]) << "the lower elevation at least every fourth common minute";
 
-    // The day's slices and figures as from every minute of the reference model.
+    // The day's figures from the windows that open on it, and its slices, as
+    // from every minute of the reference model.
     const PlannerDay p = PlanDay(dn, Settings(c.minEl));
-    double highest = -90;
-    int best = -1;
-    for (int m = 0; m < kMinutesPerDay; ++m) {
-      if (minutes.up[static_cast<size_t>(m)] != kBothUp) continue;
-      const double gm = MinuteHours(m);
-      const double low = std::min(ref::MoonAt(setup.home, dn, gm, 2001).elDeg, ref::MoonAt(setup.dx, dn, gm, 2001).elDeg);
-      if (low > highest) highest = low, best = m;
+    const RefWindows expected = RefWindowsOpeningOn(dn, c.minEl);
+    EXPECT_EQ(p.windowMinutes, expected.minutes);
+    EXPECT_EQ(p.bestMinute, expected.bestMinute);
+    if (expected.bestMinute >= 0) {
+      EXPECT_EQ(p.bestDn, expected.bestDn);
+      EXPECT_DOUBLE_EQ(p.highestEl, expected.highest);
     }
-    EXPECT_EQ(p.bestMinute, best);
-    EXPECT_DOUBLE_EQ(p.highestEl, highest);
     for (int col = 0; col < kPlannerColumns; ++col) {
-      if (p.columns[static_cast<size_t>(col)].state != ColumnState::Window) continue;
+      const PlannerColumn& column = p.columns[static_cast<size_t>(col)];
+      int common = 0;
       double lowest = 90;
       for (int m = col * kSliceMinutes; m < (col + 1) * kSliceMinutes; ++m) {
+        if (minutes.up[static_cast<size_t>(m)] != kBothUp) continue;
+        ++common;
         const double gm = MinuteHours(m);
         lowest = std::min({lowest, ref::MoonAt(setup.home, dn, gm, 2001).elDeg, ref::MoonAt(setup.dx, dn, gm, 2001).elDeg});
       }
-      EXPECT_DOUBLE_EQ(p.columns[static_cast<size_t>(col)].lowestEl, lowest) << col;
+      EXPECT_EQ(column.commonMinutes, common) << col;
+      if (column.state == ColumnState::Window) {
+        EXPECT_DOUBLE_EQ(column.lowestEl, lowest) << col;
+      }
     }
   }
 }
 
-TEST_F(PlannerDayTest, WindowLengthIsTheTablesRowCountAndColumnsHoldOnlyRows) {
+TEST_F(PlannerDayTest, WindowsAreTheTablesRowsCountedOnTheDayTheyOpenAndEveryRowIsSeen) {
+  // The printed table at 1-minute steps of the day before, the day and the
+  // day after: a day's total is the rows of the windows that open on it, a
+  // window that runs on past 00:00 whole; a slice shows the window from 18
+  // rows on and the partial mark below that, so every row is in a column.
+  struct Day {
+    int year, month, day;
+  };
+  int partial = 0, shaded = 0, crossing = 0;
   for (int day = 1; day <= 31; day += 5) {
     SCOPED_TRACE(day);
     const PlannerDay p = PlanDay(Dn(2001, 12, day), Settings());
-    Range(2001, 12, day, 12, day, 1E-13, 1);
-    EXPECT_EQ(p.windowMinutes, SweepTable(CommonWindowsTable()));
+    const Day before = day == 1 ? Day{2001, 11, 30} : Day{2001, 12, day - 1};
+    const Day after = day == 31 ? Day{2002, 1, 1} : Day{2001, 12, day + 1};
+    const auto previous = TableRows(before.year, before.month, before.day);
     const auto rows = TableRows(2001, 12, day);
-    EXPECT_EQ(p.windowMinutes, static_cast<int>(rows.size()));
-    int windowColumns = 0;
+    const auto next = TableRows(after.year, after.month, after.day);
+    const auto hhmm = [](int m) { return FmtZero(m / 60, 2) + FmtZero(m % 60, 2); };
+    bool carried = previous.count("2359") > 0, open = false;
+    int expected = 0;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+      if (!rows.count(hhmm(m))) {
+        carried = open = false;
+      } else if (!carried) {
+        ++expected;
+        open = true;
+      }
+    }
+    for (int m = 0; open && m < kMinutesPerDay; ++m)
+      if ((open = next.count(hhmm(m)) > 0)) ++expected, crossing += m == 0;
+    EXPECT_EQ(p.windowMinutes, expected);
     for (int c = 0; c < kPlannerColumns; ++c) {
       int inRows = 0;
-      for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m)
-        inRows += rows.count(FmtZero(m / 60, 2) + FmtZero(m % 60, 2));
-      const bool window = p.columns[static_cast<size_t>(c)].state == ColumnState::Window;
-      EXPECT_EQ(window, inRows == kSliceMinutes) << c;
-      windowColumns += window;
+      for (int m = c * kSliceMinutes; m < (c + 1) * kSliceMinutes; ++m) inRows += rows.count(hhmm(m));
+      const ColumnState state = p.columns[static_cast<size_t>(c)].state;
+      EXPECT_EQ(state == ColumnState::Window, inRows >= 18) << c;
+      EXPECT_EQ(state == ColumnState::Partial, inRows > 0 && inRows < 18) << c;
+      shaded += state == ColumnState::Window;
+      partial += state == ColumnState::Partial;
     }
-    EXPECT_GT(windowColumns, 0);
   }
+  EXPECT_GT(shaded, 0);
+  EXPECT_GT(partial, 0);
+  EXPECT_GT(crossing, 0) << "some of these windows run on past midnight";
 }
 
 TEST_F(PlannerDayTest, ThePreciseEphemerisIsFollowedAsTheTableFollowsIt) {
@@ -256,7 +286,7 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
       const PlannerDay p = PlanDay(dn, settings);
       for (int c = 0; c < kPlannerColumns; ++c) {
         const PlannerColumn& col = p.columns[static_cast<size_t>(c)];
-        if (col.state != ColumnState::Window) {
+        if (!HasCommonMinutes(col)) {
           EXPECT_FALSE(col.sun);
           continue;
         }
@@ -269,6 +299,39 @@ TEST_F(PlannerDayTest, SunNoiseMarksWindowSlicesWithTheSunWithinThreeBeamWidths)
   }
   EXPECT_GT(marked, 0);
   EXPECT_GT(unmarked, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlannerDayTest, AWindowOfSeveralDaysCountsWholeOnTheDayItOpens) {
+  // Tromso and Longyearbyen in the week of the Moon's greatest northern
+  // declination (late November 2001): the Moon stays up at both for days.
+  auto& s = state;
+  s.N1 = 69.65 * kDR, s.E1 = 18.96 * kDR;
+  s.N2 = 78.22 * kDR, s.E2 = 15.64 * kDR;
+  setup.home = {s.N1, s.E1, 0, 0};
+  setup.dx = {s.N2, s.E2, 0, 0};
+  const double first = Dn(2001, 11, 30);
+  const std::vector<PlannerDay> days = PlanDays(first, 6, Settings());
+  ASSERT_EQ(days.size(), 6u);
+  const RefWindows opening = RefWindowsOpeningOn(first, 0);
+  EXPECT_GT(opening.minutes, 4 * 24 * 60) << "more than four days without a break";
+  EXPECT_EQ(days[0].windowMinutes, opening.minutes);
+  EXPECT_EQ(days[0].bestDn, opening.bestDn);
+  EXPECT_EQ(days[0].bestMinute, opening.bestMinute);
+  EXPECT_DOUBLE_EQ(days[0].highestEl, opening.highest);
+  EXPECT_GT(opening.bestDn, first) << "its best moment is days later";
+  // The days it runs through count none of it, though they show it.
+  for (size_t d = 1; d < days.size(); ++d) {
+    SCOPED_TRACE(d);
+    const RefWindows own = RefWindowsOpeningOn(first + static_cast<double>(d), 0);
+    EXPECT_EQ(days[d].windowMinutes, own.minutes);
+    EXPECT_EQ(days[d].bestMinute, own.bestMinute);
+  }
+  for (const PlannerColumn& c : days[2].columns) EXPECT_EQ(c.state, ColumnState::Window);
+  EXPECT_EQ(days[2].windowMinutes, 0);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class HamlibLink {
   // loss of the connection (an empty command, "closed").
   std::optional<LinkReply> Poll();
   bool Ready() const;  // a command can be sent now
+  bool InFlight() const { return inFlight_; }  // a command waits for its answer
 
  private:
   enum class Conn { Closed, Connecting, Open };

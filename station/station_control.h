@@ -43,6 +43,9 @@ class StationControl {
   // its wait at the rise, and the radio's mid-period frequency.
   void Update(const TrackSnapshot& now, const TargetAhead& ahead = {});
 
+  // A command or a read waits for its answer.
+  bool AnswerDue() const { return (rot_ && rot_->link->InFlight()) || (rig_ && rig_->link->InFlight()); }
+
   // The target is another one (source or station): what was planned for the
   // old one goes.
   void TargetChanged();

@@ -96,8 +96,8 @@ void StationControl::Event(StationEvent::Kind kind, const Device& d, const std::
   if (sink_) sink_({kind, d.name, text});
 }
 
-void StationControl::Answered(Device& d, const LinkReply& reply) {
-  const bool read = reply.command == d.read;
+void StationControl::Answered(Device& d, const LinkReply& reply, bool quiet) {
+  const bool read = quiet || reply.command == d.read;
   if (reply.ok && read) d.heard = reply.lines;
   d.answer = reply.ok ? "ok" : reply.error;
   const bool changed = d.up != reply.ok;
@@ -283,13 +283,15 @@ void StationControl::RotatorAnswered(const LinkReply& reply, const TrackSnapshot
     Answered(d, alive);
     return;
   }
-  Answered(d, reply);
+  Answered(d, reply, keepingAlive_);
   if (!reply.ok) {
     rotFollow_.Forget();
+    keepingAlive_ = false;
   } else if (read) {
     if (const auto position = ParsePosition(reply.lines)) HeardPosition(*position, now);
   } else if (rotPending_) {
     rotFollow_.Sent(*rotPending_, now.clockMicros);
+    keepingAlive_ = false;
     if (mode_ == RotatorMode::Park) parked_ = true;
     if (!modeSaid_ && (mode_ == RotatorMode::Park || mode_ == RotatorMode::Rise)) {
       modeSaid_ = true;
@@ -338,8 +340,18 @@ void StationControl::UpdateRotator(const TrackSnapshot& now, const TargetAhead& 
     nextCommand = std::min(nextCommand, rotFollow_.LastAt() + kSecond);
   if (!noReadBack_ && ReadFits(d, now.clockMicros, nextCommand)) {
     Send(d, d.read, d.readLines, now);
-  } else if (following_) {
+  } else if (following_ && !noReadBack_) {
     ReadIfIdle(d, now);
+  } else if (following_ && rotFollow_.Last()) {
+    // A rotator that cannot tell its position is told the last one again
+    // when idle, so that a lost link shows all the same.
+    const bool idle = !d.lastWordAt || now.clockMicros - *d.lastWordAt >= IdleReadMicros ||
+                      now.clockMicros < *d.lastWordAt;
+    const Pointing last = *rotFollow_.Last();
+    if (idle && Send(d, "P " + FormatDegrees(last.az) + " " + FormatDegrees(last.el), 0, now)) {
+      rotPending_ = last;
+      keepingAlive_ = true;
+    }
   }
 }
 
@@ -365,6 +377,14 @@ void StationControl::HeardFrequency(const TrackSnapshot& now) {
 void StationControl::UpdateRig(const TrackSnapshot& now, const TargetAhead& ahead) {
   Device& d = *rig_;
   if (auto reply = d.link->Poll()) {
+    if (reply->command == d.read && CannotTell(*reply)) {
+      // A radio that cannot tell its frequency is tuned as before.
+      rigNoReadBack_ = true;
+      LinkReply alive = *reply;
+      alive.ok = true;
+      alive.error.clear();
+      reply = alive;
+    }
     Answered(d, *reply);
     if (!reply->ok) {
       rigFollow_.Forget();
@@ -407,7 +427,7 @@ void StationControl::UpdateRig(const TrackSnapshot& now, const TargetAhead& ahea
       // periods), so that a radio turned by hand is noticed.
       const bool minuteRead = !d.lastReadAt || now.clockMicros - *d.lastReadAt >= RigReadBackMicros ||
                               now.clockMicros < *d.lastReadAt;
-      if (minuteRead && !InTransmitPeriod(now) && !now.transmitting && rigFollow_.LastRx() &&
+      if (minuteRead && !rigNoReadBack_ && !InTransmitPeriod(now) && !now.transmitting && rigFollow_.LastRx() &&
           ReadFits(d, now.clockMicros, NextSecond(now.clockMicros))) {
         Send(d, d.read, d.readLines, now);
       } else {

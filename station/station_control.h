@@ -125,7 +125,8 @@ class StationControl {
   std::string RotatorText(bool withCommand) const;
   std::string ShownPosition(const Pointing& raw) const;  // "123.4 45.6", offsets taken off
   // Notes the daemon's answer: the status text, and the events of a sink.
-  void Answered(Device& d, const LinkReply& reply);
+  // A quiet answer is not logged as a command sent.
+  void Answered(Device& d, const LinkReply& reply, bool quiet = false);
   bool Send(Device& d, const std::string& command, int answerLines, const TrackSnapshot& now);
   void ReadIfIdle(Device& d, const TrackSnapshot& now);
   void Notify(const Device& d, const std::string& text);
@@ -157,10 +158,12 @@ class StationControl {
   std::optional<int64_t> turnTriedAt_;
   bool replan_ = false;
   bool noReadBack_ = false;  // the rotator cannot report its position
+  bool keepingAlive_ = false;  // the command out is the last position again
   std::optional<Pointing> readBack_;  // as the rotator says it, offsets in
   int64_t readBackAt_ = 0;
   std::optional<int64_t> readBackLoggedAt_;
   StallWatch stall_;
+  bool rigNoReadBack_ = false;  // the radio cannot tell its frequency
   // The radio: the middle of the transmit period it is set for.
   std::optional<std::pair<int64_t, std::optional<TrackSnapshot>>> middle_;
 };

@@ -10,9 +10,9 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
-#include "core/state.h"
 #include "month_tables.h"
 #include "planner/planner_day.h"
+#include "shared/state.h"
 #include "skeds/ranking.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "astro/source_catalogue.h"
 #include "cli/number_text.h"
-#include "core/state.h"
 #include "core/station_setup.h"
-#include "live/source_table.h"
+#include "shared/state.h"
 
 namespace {
 

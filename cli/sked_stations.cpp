@@ -7,8 +7,8 @@
 #include "cli/provenance.h"
 #include "cli/working_files.h"
 #include "core/atomic_file.h"
-#include "core/state.h"
 #include "locations/call_list.h"
+#include "shared/state.h"
 #include "skeds/station_list.h"
 
 namespace {

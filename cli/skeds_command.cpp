@@ -13,7 +13,7 @@
 #include "cli/records.h"
 #include "cli/sked_stations.h"
 #include "cli/working_files.h"
-#include "core/config.h"
+#include "config/config.h"
 #include "skeds/ranking.h"
 #include "skeds/ranking_text.h"
 #include "skeds/sked_times.h"

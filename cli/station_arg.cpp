@@ -6,10 +6,10 @@
 
 #include "cli/number_text.h"
 #include "cli/working_files.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "locations/call_list.h"
 #include "locations/member_record.h"
+#include "shared/state.h"
 
 namespace {
 

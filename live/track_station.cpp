@@ -6,14 +6,14 @@
 
 #include "astro/angles.h"
 #include "console/colors.h"
+#include "config/config.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "core/config.h"
-#include "core/config_rewrite.h"
-#include "core/state.h"
+#include "config/config_rewrite.h"
 #include "live/cells.h"
 #include "live/live_clock.h"
 #include "live/servicing_platform.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 
 namespace {

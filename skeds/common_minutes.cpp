@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

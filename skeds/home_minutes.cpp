@@ -1,6 +1,6 @@
 #include "skeds/home_minutes.h"
 
-#include "core/state.h"
+#include "shared/state.h"
 
 DayAndMinute SplitMinute(SkedMinute g) {
   long day = g / kMinutesPerDay;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "console/format.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "skeds/sked_times.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "astro/moment.h"
 #include "console/crt.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "skeds/screen_rows.h"
 #include "skeds/sheet_text.h"
 #include "skeds/sked_dx.h"

@@ -5,7 +5,7 @@
 #include "astro/angles.h"
 #include "astro/polarisation.h"
 #include "console/format.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "skeds/sked_times.h"
 
 namespace {

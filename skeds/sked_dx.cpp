@@ -1,8 +1,8 @@
 #include "skeds/sked_dx.h"
 
-#include "core/state.h"
 #include "locations/grid.h"
 #include "locations/locator_place.h"
+#include "shared/state.h"
 
 SkedHome HomeOfState() {
   const auto& s = state;

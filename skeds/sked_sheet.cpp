@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/state.h"
 #include "live/periods.h"
+#include "shared/state.h"
 #include "skeds/common_minutes.h"
 #include "skeds/sked_times.h"
 #include "skeds/sked_windows.h"

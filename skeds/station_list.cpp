@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/dms.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "locations/call_list.h"
 #include "locations/locator_place.h"
 #include "locations/member_record.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "horizon/horizon_settings.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/crt.h"
-#include "core/state.h"
-#include "tables/report.h"
+#include "shared/state.h"
+#include "tables/screen_pager.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "console/cp437.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "core/state.h"
 #include "menu/menu_actions.h"
+#include "shared/state.h"
 #include "tests/core/temp_dir.h"
 #include "tests/planner/planner_fixture.h"
 

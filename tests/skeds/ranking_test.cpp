@@ -12,9 +12,9 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
-#include "core/state.h"
 #include "planner/minute_sweep.h"
 #include "planner/planner_day.h"
+#include "shared/state.h"
 #include "skeds/ranking.h"
 #include "tests/planner/planner_fixture.h"
 

@@ -10,8 +10,8 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
-#include "core/state.h"
 #include "planner/minute_sweep.h"
+#include "shared/state.h"
 #include "skeds/sked_sheet.h"
 #include "tests/planner/planner_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "skeds/station_list.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "live/station_target.h"
 #include "shared/civil_date.h"
 #include "station/station_control.h"

@@ -13,10 +13,10 @@
 
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "printer/printer_file.h"
 #include "reference_model.h"
+#include "shared/state.h"
 
 constexpr double kDR = 0.01745329252;
 

@@ -90,6 +90,18 @@ LinkReply HamlibLink::Fail(const std::string& why) {
   return r;
 }
 
+LinkReply HamlibLink::Refused(int code) {
+  // A question the daemon cannot answer (a rotator that cannot tell its
+  // position): it is there, and the connection is as good as before.
+  lines_.clear();
+  inFlight_ = false;
+  backoffMs_ = 0;
+  LinkReply r;
+  r.command = command_;
+  r.error = "RPRT " + std::to_string(code);
+  return r;
+}
+
 std::optional<LinkReply> HamlibLink::ParseAnswer() {
   // A setting command is answered by "RPRT n"; a query by its answer lines,
   // or by "RPRT n" with n < 0 when it failed. The lines are taken as they
@@ -102,9 +114,10 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > kMaxLine) return Fail("too long");
     int code = 0;
-    if (ParseReport(line, code)) {
-      if (code != 0) return Fail("RPRT " + std::to_string(code));
-      if (answerLines_ != 0) return Fail("garbage");
+    const bool report = ParseReport(line, code);
+    if (report) {
+      if (code != 0 && answerLines_ == 0) return Fail("RPRT " + std::to_string(code));
+      if (code == 0 && answerLines_ != 0) return Fail("garbage");
     } else {
       if (answerLines_ == 0) return Fail("garbage");
       lines_.push_back(std::move(line));
@@ -114,6 +127,7 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     // it says next could not be told from the answer to the next command.
     char extra;
     if (!in_.empty() || ::recv(fd_, &extra, 1, MSG_PEEK | MSG_DONTWAIT) > 0) return Fail("garbage");
+    if (report && code != 0) return Refused(code);
     inFlight_ = false;
     backoffMs_ = 0;
     LinkReply r;

@@ -113,6 +113,9 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     in_.erase(0, nl + 1);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > kMaxLine) return Fail("too long");
+    // Answers are plain text: a control byte is line noise or another protocol.
+    for (const char ch : line)
+      if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) return Fail("garbage");
     int code = 0;
     const bool report = ParseReport(line, code);
     if (report) {
@@ -126,7 +129,7 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     // A daemon that says more than the answer talks of something else: what
     // it says next could not be told from the answer to the next command.
     char extra;
-    if (!in_.empty() || ::recv(fd_, &extra, 1, MSG_PEEK | MSG_DONTWAIT) > 0) return Fail("garbage");
+    if (!in_.empty() || ::recv(fd_, &extra, 1, MSG_PEEK | MSG_DONTWAIT) > 0) return Fail("flood");
     if (report && code != 0) return Refused(code);
     inFlight_ = false;
     backoffMs_ = 0;
@@ -154,7 +157,7 @@ std::optional<LinkReply> HamlibLink::Poll() {
       const bool lost = n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
       if (lost || n > 0) {
         command_.clear();
-        return Fail(lost ? "closed" : "garbage");
+        return Fail(lost ? "closed" : "flood");
       }
     }
     return std::nullopt;

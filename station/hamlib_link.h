@@ -20,9 +20,9 @@ struct LinkReply {
   std::string command;  // empty: the daemon hung up between commands
   std::vector<std::string> lines;  // the answer lines (without "RPRT 0")
   bool ok = false;
-  // "no answer", "refused", "closed", "garbage" (no answer to the command,
-  // or more than one), "too long" (a line longer than any answer's),
-  // "RPRT -n"
+  // "no answer", "refused", "closed", "garbage" (no answer to the command),
+  // "flood" (more than the answer, or words unasked), "too long" (a line
+  // longer than any answer's), "RPRT -n"
   std::string error;
 };
 

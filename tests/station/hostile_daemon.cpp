@@ -8,15 +8,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
-namespace {
-// What a well-behaved daemon would answer.
-std::string Answer(const std::string& command) {
-  if (command == "p") return "12.3\n45.6\n";
+std::string HostileDaemon::Answer(const std::string& command) {
+  // What a well-behaved daemon would answer: a rotator that is where it was
+  // told to be, a radio on its frequency.
+  if (command == "p") return position_;
   if (command == "f") return "144120000\n";
+  double az = 0, el = 0;
+  char extra = 0;
+  if (std::sscanf(command.c_str(), "P %lf %lf%c", &az, &el, &extra) == 2) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f\n%.2f\n", az, el);
+    position_ = buf;
+  }
   return "RPRT 0\n";
 }
-}  // namespace
 
 const char* HostilityName(Hostility how) {
   switch (how) {

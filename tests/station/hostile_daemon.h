@@ -51,6 +51,7 @@ class HostileDaemon {
     std::string bytes;
   };
   void PumpLocked();
+  std::string Answer(const std::string& command);
   void Take(const std::string& line, int64_t now);
   void Stream();
   void Drop();
@@ -63,6 +64,7 @@ class HostileDaemon {
   std::string in_;
   std::vector<Due> due_;
   bool streaming_ = false;  // EndlessLine and Flood: sending without end
+  std::string position_ = "0.00\n0.00\n";  // where the rotator was told to go
   mutable std::mutex m_;
   std::vector<std::pair<int64_t, std::string>> commands_;
   int connections_ = 0;

@@ -72,7 +72,7 @@ const HostileCase kCases[] = {
     {Hostility::Nothing, "ROT no answer", false},   {Hostility::Late, "ROT no answer", false},
     {Hostility::InPieces, " ok", true},              {Hostility::Garbage, "ROT garbage", false},
     {Hostility::Error, "ROT RPRT -5", false},        {Hostility::EndlessLine, "ROT too long", false},
-    {Hostility::Flood, "ROT garbage", false},        {Hostility::Reset, "ROT closed", false},
+    {Hostility::Flood, "ROT flood", false},        {Hostility::Reset, "ROT closed", false},
 };
 
 std::string CaseName(const testing::TestParamInfo<HostileCase>& info) {
@@ -126,14 +126,27 @@ TEST_P(HostileDaemons, TheTrackScreenAnswersKeysAsksAtMostOnceASecondKeepsItsMem
   EXPECT_LE(screen.keysRead[0] - stopAt, 100000);
   EXPECT_LE(screen.keysRead[2] - followAt, 100000);
 
-  // At most one command a second, and none while not following.
+  // At most one move and one read of the position a second, each at least a
+  // second after the one before, and no move while not following.
   const auto commands = daemon.Commands();
-  for (size_t i = 1; i < commands.size(); ++i)
-    EXPECT_GE(commands[i].first - commands[i - 1].first, 1000000)
-        << commands[i - 1].second << " then " << commands[i].second;
-  int whileStopped = 0;
-  for (const auto& [at, text] : commands) whileStopped += at > stopAt + 100000 && at < followAt;
-  EXPECT_EQ(whileStopped, 0);
+  std::map<char, int64_t> last;
+  int movesWhileStopped = 0;
+  for (const auto& [at, text] : commands) {
+    const char kind = text.empty() ? ' ' : text[0];
+    if (last.count(kind)) {
+      // The daemon hears a word up to a pass after it went.
+      EXPECT_GE(at - last[kind], 1000000 - 2 * screen.pollStepMicros) << text << " " << (at - start) / 1000 << " ms";
+    }
+    last[kind] = at;
+    movesWhileStopped += kind == 'P' && at > stopAt + 100000 && at < followAt;
+  }
+  EXPECT_EQ(movesWhileStopped, 0);
+  // A daemon that fails is asked again only after a pause of at least a
+  // second, whatever it was asked.
+  if (!c.works) {
+    for (size_t i = 1; i < commands.size(); ++i)
+      EXPECT_GE(commands[i].first - commands[i - 1].first, 1000000) << commands[i].second;
+  }
 
   // Asked again and again, never given up for good.
   EXPECT_GE(commands.size(), 4u);
@@ -143,7 +156,7 @@ TEST_P(HostileDaemons, TheTrackScreenAnswersKeysAsksAtMostOnceASecondKeepsItsMem
   bool shown = false, failureShown = false;
   for (const std::string& s : screen.statuses) {
     shown = shown || s.find(c.shown) != std::string::npos;
-    for (const char* failure : {"no answer", "garbage", "too long", "RPRT", "closed", "refused"})
+    for (const char* failure : {"no answer", "garbage", "flood", "too long", "RPRT", "closed", "refused"})
       failureShown = failureShown || s.find(failure) != std::string::npos;
   }
   EXPECT_TRUE(shown) << c.shown;

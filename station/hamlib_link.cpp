@@ -44,6 +44,7 @@ void HamlibLink::Close() {
   in_.clear();
   out_.clear();
   lines_.clear();
+  answered_ = false;
 }
 
 bool HamlibLink::Ready() const { return !inFlight_ && LinkMillis() >= retryAt_; }
@@ -71,6 +72,10 @@ bool HamlibLink::Send(const std::string& command, int answerLines) {
   if (!Ready()) return false;
   command_ = command;
   answerLines_ = answerLines;
+  // A connection that answered and then let the daemon be asked again is
+  // sound: the back-off starts afresh. One that fails right after its
+  // answer (a daemon that floods or hangs up each time) backs off further.
+  if (answered_) backoffMs_ = 0;
   out_ = command + "\n";
   in_.clear();
   lines_.clear();
@@ -95,7 +100,7 @@ LinkReply HamlibLink::Refused(int code) {
   // position): it is there, and the connection is as good as before.
   lines_.clear();
   inFlight_ = false;
-  backoffMs_ = 0;
+  answered_ = true;
   LinkReply r;
   r.command = command_;
   r.error = "RPRT " + std::to_string(code);
@@ -132,7 +137,7 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     if (!in_.empty() || ::recv(fd_, &extra, 1, MSG_PEEK | MSG_DONTWAIT) > 0) return Fail("flood");
     if (report && code != 0) return Refused(code);
     inFlight_ = false;
-    backoffMs_ = 0;
+    answered_ = true;
     LinkReply r;
     r.command = command_;
     r.lines = std::move(lines_);

@@ -66,6 +66,7 @@ class HamlibLink {
   int64_t deadline_ = 0;
   int64_t retryAt_ = 0;
   int backoffMs_ = 0;
+  bool answered_ = false;  // this connection has answered a command
 };
 
 // Milliseconds of a steady clock.

@@ -136,7 +136,9 @@ void HostileDaemon::Take(const std::string& line, int64_t now) {
       streaming_ = true;
       break;
     case Hostility::Flood:
-      due_.push_back({now, answer});
+      // The answer and the first of the flood in one piece, as a bridge
+      // empties its buffer.
+      due_.push_back({now, answer + FloodLines()});
       streaming_ = true;
       break;
     case Hostility::Reset:
@@ -146,13 +148,20 @@ void HostileDaemon::Take(const std::string& line, int64_t now) {
   }
 }
 
+const std::string& HostileDaemon::FloodLines() {
+  static const std::string lines = [] {
+    std::string out;
+    while (out.size() < 16384) out += "RPRT 0\n";
+    return out;
+  }();
+  return lines;
+}
+
 void HostileDaemon::Stream() {
   // As much as the connection takes now, never a line end (EndlessLine) or
   // short lines that answer nothing (Flood).
   static const std::string endless(16384, 'x');
-  std::string lines;
-  while (lines.size() < 16384) lines += "RPRT 0\n";
-  const std::string& chunk = how_ == Hostility::EndlessLine ? endless : lines;
+  const std::string& chunk = how_ == Hostility::EndlessLine ? endless : FloodLines();
   for (int i = 0; i < 16; ++i) {
     const ssize_t n = ::send(conn_, chunk.data(), chunk.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n <= 0) {

@@ -54,6 +54,7 @@ class HostileDaemon {
   std::string Answer(const std::string& command);
   void Take(const std::string& line, int64_t now);
   void Stream();
+  static const std::string& FloodLines();
   void Drop();
 
   Hostility how_;

@@ -1,0 +1,192 @@
+#pragma once
+// The screens name what a cell shows (its role); this table gives each role
+// its attribute in two sets. The colour set is the screens' own palette; the
+// monochrome set keeps to what a display without colours shows: normal,
+// bright and reverse text, blinking where the colour set blinks. One flag
+// picks the set for every screen at once.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/colors.h"
+
+enum class Role : uint8_t {
+  // Running text, prompts and blanks; the current colours of most screens.
+  Text,
+  // A screen's or a box's title.
+  Title,
+  // A section heading in the light green of the labels.
+  Heading,
+  // The name beside a figure or a field; a column heading.
+  Label,
+  // A figure or a stored value shown on its own.
+  Value,
+  // Text while it is typed.
+  Entry,
+  // The key of a key hint ("[Esc]").
+  Key,
+  // What the key does (" to Exit").
+  KeyAction,
+  // A note addressed to the operator.
+  Note,
+  // The version line under a title.
+  Version,
+  // A hint set aside in grey.
+  Aside,
+  // A warning or a refusal.
+  Warning,
+  // A warning that blinks.
+  Alarm,
+  // Frames, rules and bars of the forms and tables.
+  Frame,
+  // A label inside a green frame.
+  FormLabel,
+  // A form's own heading inside its green frame.
+  FormHeading,
+  // A yellow box drawn round a group of fields or a message.
+  Box,
+  // The grey double frame of a set-up box.
+  SetupFrame,
+  // A light green frame round a panel of figures.
+  PanelFrame,
+  // The frame round a question to the operator.
+  QuestionFrame,
+  // The frame round a failure notice.
+  ErrorFrame,
+  // The field the cursor is on.
+  Selection,
+  // The part of the date or time being adjusted.
+  ClockSelection,
+  // The home station's call, position and name.
+  HomeStation,
+  // The DX station's call, position and name.
+  DxStation,
+  // The state of a setting (the printer's "On", "Off").
+  Setting,
+  // A result worked out from the entries.
+  Result,
+  // A figure the program supplies (the band's path loss).
+  Supplied,
+  // A small calculator opened inside a screen: its heading and its labels.
+  ToolHeading,
+  ToolLabel,
+  // Station A and station B of the budget, and the entry of its figures.
+  StationA,
+  StationB,
+  BudgetEntry,
+  // The sources of sky noise: a noise source, a quiet source, a pulsar.
+  NoiseSource,
+  QuietSource,
+  Pulsar,
+  // A marker the cursor stands on.
+  CursorMarker,
+  // The antenna pictures: the shaded and the lit rows.
+  PictureShade,
+  PictureLight,
+  // The large title letters: their body and their lit edge.
+  LetterShade,
+  LetterLight,
+  // The mark of the ephemeris model in use.
+  ModelMark,
+  // The menus: text, the first letter of a label, the selected line, the frame.
+  MenuText,
+  MenuInitial,
+  MenuSelection,
+  MenuFrame,
+  Count
+};
+
+inline constexpr size_t RoleCount = static_cast<size_t>(Role::Count);
+
+namespace role_table {
+// The attributes of the monochrome set.
+inline constexpr uint8_t kNormal = Attr(LightGray, Black);
+inline constexpr uint8_t kBright = Attr(White, Black);
+inline constexpr uint8_t kReverse = Attr(Black, LightGray);
+
+struct Entry {
+  Role role;
+  uint8_t colour;
+  uint8_t mono;
+};
+
+inline constexpr Entry kEntries[] = {
+    {Role::Text, Attr(Yellow, Black), kNormal},
+    {Role::Title, Attr(Yellow, Black), kBright},
+    {Role::Heading, Attr(LightGreen, Black), kBright},
+    {Role::Label, Attr(LightGreen, Black), kNormal},
+    {Role::Value, Attr(Yellow, Black), kBright},
+    {Role::Entry, Attr(Yellow, Black), kBright},
+    {Role::Key, Attr(White, Black), kBright},
+    {Role::KeyAction, Attr(Yellow, Black), kNormal},
+    {Role::Note, Attr(White, Black), kBright},
+    {Role::Version, Attr(DarkGray, Black), kNormal},
+    {Role::Aside, Attr(DarkGray, Black), kNormal},
+    {Role::Warning, Attr(LightRed, Black), kBright},
+    {Role::Alarm, Attr(LightRed + Blink, Black), kBright + Blink},
+    {Role::Frame, Attr(Green, Black), kNormal},
+    {Role::FormLabel, Attr(Green, Black), kNormal},
+    {Role::FormHeading, Attr(Green, Black), kBright},
+    {Role::Box, Attr(Yellow, Black), kNormal},
+    {Role::SetupFrame, Attr(LightGray, Black), kNormal},
+    {Role::PanelFrame, Attr(LightGreen, Black), kNormal},
+    {Role::QuestionFrame, Attr(LightCyan, Black), kBright},
+    {Role::ErrorFrame, Attr(LightRed, Black), kBright},
+    {Role::Selection, Attr(Yellow, Cyan), kReverse},
+    {Role::ClockSelection, Attr(White, Red), kReverse},
+    {Role::HomeStation, Attr(LightRed, Black), kBright},
+    {Role::DxStation, Attr(LightCyan, Black), kBright},
+    {Role::Setting, Attr(LightRed, Black), kBright},
+    {Role::Result, Attr(LightRed, Black), kBright},
+    {Role::Supplied, Attr(LightCyan, Black), kNormal},
+    {Role::ToolHeading, Attr(LightCyan, Black), kBright},
+    {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
+    {Role::StationA, Attr(LightRed, Black), kBright},
+    {Role::StationB, Attr(LightCyan, Black), kBright},
+    {Role::BudgetEntry, Attr(LightRed, Black), kBright},
+    {Role::NoiseSource, Attr(LightRed, Black), kNormal},
+    {Role::QuietSource, Attr(LightCyan, Black), kNormal},
+    {Role::Pulsar, Attr(LightMagenta, Black), kNormal},
+    {Role::CursorMarker, Attr(Yellow, Black), kBright},
+    {Role::PictureShade, Attr(LightGray, Black), kNormal},
+    {Role::PictureLight, Attr(White, Black), kBright},
+    {Role::LetterShade, Attr(Green, Black), kNormal},
+    {Role::LetterLight, Attr(LightGreen, Black), kBright},
+    {Role::ModelMark, Attr(LightCyan, Black), kNormal},
+    {Role::MenuText, Attr(Yellow, Blue), kBright},
+    {Role::MenuInitial, Attr(LightCyan, Blue), kBright},
+    {Role::MenuSelection, Attr(Yellow, Magenta), kReverse},
+    {Role::MenuFrame, Attr(LightGray, Black), kNormal},
+};
+
+// Every role has its entry, in the order of the roles.
+constexpr bool InRoleOrder() {
+  if (std::size(kEntries) != RoleCount) return false;
+  for (size_t i = 0; i < RoleCount; ++i)
+    if (static_cast<size_t>(kEntries[i].role) != i) return false;
+  return true;
+}
+static_assert(InRoleOrder(), "the role table lists every role once, in order");
+
+// Both sets indexed by role: [0] colour, [1] monochrome.
+inline constexpr auto kSets = [] {
+  std::array<std::array<uint8_t, RoleCount>, 2> sets{};
+  for (size_t i = 0; i < RoleCount; ++i) {
+    sets[0][i] = kEntries[i].colour;
+    sets[1][i] = kEntries[i].mono;
+  }
+  return sets;
+}();
+
+inline bool monochrome = false;
+}  // namespace role_table
+
+// Chooses the set for every screen: the monochrome set when on.
+inline void UseMonochrome(bool on) { role_table::monochrome = on; }
+inline bool Monochrome() { return role_table::monochrome; }
+
+// The attribute byte of a role in the set in use.
+inline uint8_t RoleAttr(Role r) { return role_table::kSets[role_table::monochrome][static_cast<size_t>(r)]; }
+// Its foreground (with the blink bit) and its background.
+inline int RoleFg(Role r) { return RoleAttr(r) & 0x8F; }
+inline int RoleBg(Role r) { return (RoleAttr(r) >> 4) & 7; }

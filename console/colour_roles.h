@@ -29,6 +29,10 @@ enum class Role : uint8_t {
   KeyAction,
   // A note addressed to the operator.
   Note,
+  // A line picked out from the text around it.
+  Highlight,
+  // The author's lines under a welcome.
+  Signature,
   // The version line under a title.
   Version,
   // A hint set aside in grey.
@@ -120,6 +124,8 @@ inline constexpr Entry kEntries[] = {
     {Role::Key, Attr(White, Black), kBright},
     {Role::KeyAction, Attr(Yellow, Black), kNormal},
     {Role::Note, Attr(White, Black), kBright},
+    {Role::Highlight, Attr(LightRed, Black), kBright},
+    {Role::Signature, Attr(LightCyan, Black), kNormal},
     {Role::Version, Attr(DarkGray, Black), kNormal},
     {Role::Aside, Attr(DarkGray, Black), kNormal},
     {Role::Warning, Attr(LightRed, Black), kBright},

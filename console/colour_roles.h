@@ -27,6 +27,9 @@ enum class Role : uint8_t {
   Key,
   // What the key does (" to Exit").
   KeyAction,
+  // The choices of a closing question: the key and what it does.
+  ChoiceKey,
+  ChoiceAction,
   // A note addressed to the operator.
   Note,
   // A line picked out from the text around it.
@@ -39,6 +42,10 @@ enum class Role : uint8_t {
   Aside,
   // A warning or a refusal.
   Warning,
+  // The text of a failure notice.
+  Error,
+  // A question to the operator.
+  Question,
   // A warning that blinks.
   Alarm,
   // Frames, rules and bars of the forms and tables.
@@ -65,6 +72,8 @@ enum class Role : uint8_t {
   HomeStation,
   // The DX station's call, position and name.
   DxStation,
+  // The DX station's position beside the home station's.
+  DxPosition,
   // The state of a setting (the printer's "On", "Off").
   Setting,
   // A result worked out from the entries.
@@ -123,12 +132,16 @@ inline constexpr Entry kEntries[] = {
     {Role::Entry, Attr(Yellow, Black), kBright},
     {Role::Key, Attr(White, Black), kBright},
     {Role::KeyAction, Attr(Yellow, Black), kNormal},
+    {Role::ChoiceKey, Attr(Yellow, Black), kBright},
+    {Role::ChoiceAction, Attr(White, Black), kNormal},
     {Role::Note, Attr(White, Black), kBright},
     {Role::Highlight, Attr(LightRed, Black), kBright},
     {Role::Signature, Attr(LightCyan, Black), kNormal},
     {Role::Version, Attr(DarkGray, Black), kNormal},
     {Role::Aside, Attr(DarkGray, Black), kNormal},
     {Role::Warning, Attr(LightRed, Black), kBright},
+    {Role::Error, Attr(Yellow, Black), kBright},
+    {Role::Question, Attr(Yellow, Black), kBright},
     {Role::Alarm, Attr(LightRed + Blink, Black), kBright + Blink},
     {Role::Frame, Attr(Green, Black), kNormal},
     {Role::FormLabel, Attr(Green, Black), kNormal},
@@ -142,6 +155,7 @@ inline constexpr Entry kEntries[] = {
     {Role::ClockSelection, Attr(White, Red), kReverse},
     {Role::HomeStation, Attr(LightRed, Black), kBright},
     {Role::DxStation, Attr(LightCyan, Black), kBright},
+    {Role::DxPosition, Attr(LightRed, Black), kBright},
     {Role::Setting, Attr(LightRed, Black), kBright},
     {Role::Result, Attr(LightRed, Black), kBright},
     {Role::Supplied, Attr(LightCyan, Black), kNormal},

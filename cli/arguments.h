@@ -32,7 +32,7 @@ inline constexpr const char* kValueOptions[] = {"home", "dx", "from", "to", "day
 
 // The options a command may take that stand alone; each is kept with an
 // empty value for every time it is given.
-inline constexpr const char* kFlagOptions[] = {"exact"};
+inline constexpr const char* kFlagOptions[] = {"exact", "feed"};
 
 // argv[1..] into the invocation. A usage failure names the word it could not use.
 Outcome ReadInvocation(int argc, const char* const* argv, Invocation& out);

@@ -39,7 +39,7 @@ const std::vector<CommandEntry>& Commands() {
       {"chart", RunChart, {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "exact", "format"}},
-      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq"}},
+      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "feed"}},
       {"init", RunInit, {}, false, 1},
   };
   return kCommands;

@@ -1,7 +1,9 @@
 // follow: the rotator and the radio driven as the track screen drives them,
 // without a screen, on the program's clock, until SIGINT or SIGTERM. One line
 // on standard output for each command a daemon took, each link change and
-// each notice.
+// each notice; with --feed the feed's JSON object of each second there
+// instead, and those lines on standard error. The feed's file and datagrams
+// (feed_file, feed_udp) go out once a second as from the track screen.
 #include <poll.h>
 #include <signal.h>
 
@@ -17,7 +19,12 @@
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
+#include "cli/working_files.h"
+#include "console/cp437.h"
 #include "core/state.h"
+#include "feed/feed.h"
+#include "feed/feed_moment.h"
+#include "live/source_table.h"
 #include "live/periods.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
@@ -76,17 +83,24 @@ const char* KindText(StationEvent::Kind k) {
   return "";
 }
 
+// Event lines go to standard output, or with the feed there to standard error.
+bool eventsToStderr = false;
+
 void Say(int64_t micros, const std::string& what) {
+  const std::string line = IsoUtc(MomentOfMicros(micros)) + " " + what;
+  if (eventsToStderr) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return;
+  }
   Output& out = StandardOutput();
-  out.Line(IsoUtc(MomentOfMicros(micros)) + " " + what);
+  out.Line(line);
   out.Flush();  // a log read as it comes
 }
 
 // The target now, as the track screen hands it to the station control.
-TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
+TrackSnapshot Snapshot(const TargetFigures& f, const UtcDateTime& utc, int64_t micros) {
   const auto& s = state;
-  const UtcDateTime utc = MomentOfMicros(micros);
-  const TargetFigures f = TargetAt(source, utc, haveDx);
+  const bool haveDx = f.haveDx;
   TrackSnapshot t;
   t.clockMicros = micros;
   t.az = FNA(f.az);
@@ -100,6 +114,27 @@ TrackSnapshot Snapshot(int source, bool haveDx, int64_t micros) {
   t.ownShift = ShiftPerHertz(f.echoHz, s.BAND);
   t.dxShift = ShiftPerHertz(f.dxHz, s.BAND);
   return t;
+}
+
+// The feed's figures of the second from the same figures.
+FeedFigures FeedOf(int source, const TargetFigures& f, const UtcDateTime& utc, double frequencyHz, bool following) {
+  FeedMoment m;
+  m.utc = IsoUtc(utc);
+  m.target = Cp437ToUtf8(SourceByNumber(source)->name);
+  m.az = f.az;
+  m.el = f.el;
+  if (f.moon && f.outlook) {
+    m.outlook = &*f.outlook;
+    m.echoDopplerHz = f.echoHz;
+    m.dxDopplerHz = f.dxHz;
+    m.haveDx = f.haveDx;
+    m.dxAz = f.dxAz;
+    m.dxEl = f.dxEl;
+  }
+  m.band = state.BAND;
+  m.frequencyHz = frequencyHz;
+  m.following = following;
+  return FeedFiguresOf(m);
 }
 
 }  // namespace
@@ -117,11 +152,20 @@ Outcome RunFollow(const Invocation& inv) {
     start = MicrosOf(at);
   }
   if (!dx.empty()) UseAsDX(dx.front());
+  const bool feedOut = inv.Has("feed");
+  eventsToStderr = feedOut;
   std::vector<std::string> reports;
   const StationConfig cfg = LoadStationConfig(reports);
+  const FeedConfig feedCfg = LoadFeedConfig(reports);
   for (const std::string& r : reports) std::fprintf(stderr, "selvcore: %s\n", r.c_str());
-  if (!cfg.rotator && !cfg.rig)
-    return FileFailure("SELVCORE.CFG names no rotator and no rig (rotator = HOST:PORT, rig = HOST:PORT)");
+  if (!cfg.rotator && !cfg.rig && !feedOut && !feedCfg.Any())
+    return FileFailure(
+        "SELVCORE.CFG names no rotator and no rig (rotator = HOST:PORT, rig = HOST:PORT) and no feed (feed_file = "
+        "FILE, feed_udp = HOST:PORT, or --feed)");
+  // The degradation needs the sky table; without it the feed leaves it out.
+  const bool feeding = feedOut || feedCfg.Any();
+  if (feeding && source == 1 && LoadSkyTable()) std::fprintf(stderr, "selvcore: no EME1.DAT: no degradation\n");
+  const double frequencyHz = cfg.rig ? cfg.rigFrequency : std::fabs(state.BAND);
 
   CatchStopSignals();
   const ProgramClock clock(start);
@@ -129,6 +173,7 @@ Outcome RunFollow(const Invocation& inv) {
     StationControl control(cfg);
     control.SetEventSink(
         [&](const StationEvent& e) { Say(clock.Now(), e.device + " " + KindText(e.kind) + e.text); });
+    Feed feed(feedCfg, [](const std::string& r) { std::fprintf(stderr, "selvcore: %s\n", r.c_str()); });
     int64_t second = -1;
     TrackSnapshot now;
     while (!stopRequested && !StandardOutput().Closed()) {
@@ -136,7 +181,17 @@ Outcome RunFollow(const Invocation& inv) {
       // The position changes by the second; the links are served every pass.
       if (micros / 1000000 != second) {
         second = micros / 1000000;
-        now = Snapshot(source, !dx.empty(), micros);
+        const UtcDateTime utc = MomentOfMicros(micros);
+        const TargetFigures f = TargetAt(source, utc, !dx.empty(), feeding);
+        now = Snapshot(f, utc, micros);
+        if (feeding) {
+          const FeedFigures figures = FeedOf(source, f, utc, frequencyHz, control.Configured() && control.Following());
+          feed.Publish(second, figures);
+          if (feedOut) {
+            StandardOutput().Write(FeedJson(figures));
+            StandardOutput().Flush();
+          }
+        }
       }
       now.clockMicros = micros;
       control.Update(now);

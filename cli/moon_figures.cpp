@@ -28,6 +28,7 @@ TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   f.rangeKm = m.home.range / 1000;  // the model's own station-to-Moon distance
   f.rangeRate = m.home.rangeRate;
   f.dxRangeRate = m.dx.rangeRate;
+  f.ro = m.distanceRatio;
   return f;
 }
 
@@ -41,20 +42,29 @@ double FoldedOffsetDegrees(double po) {
   return deg;
 }
 
-TargetFigures MoonAtTableMoment(bool withDx) {
-  const Station dx = DX_Station();
-  return OfMoon(Ephemeris().Moon(TableMoment(), Home_Station(), withDx ? &dx : nullptr, state.BAND), withDx);
+TargetFigures MoonAtTableMoment(bool withDx, bool withEcho) {
+  const Station home = Home_Station(), dx = DX_Station();
+  const UtcMoment t = TableMoment();
+  const MoonView m = Ephemeris().Moon(t, home, withDx ? &dx : nullptr, state.BAND);
+  TargetFigures f = OfMoon(m, withDx);
+  if (withEcho) f.echo = EchoFiguresAt(Ephemeris(), t, home, withDx ? &dx : nullptr, state.BAND, m);
+  return f;
 }
 
-TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx) {
+TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool withOutlook) {
   auto& s = state;
   const UtcMoment when = MomentOf(utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second);
   const Station home = Home_Station(), dx = DX_Station();
   if (source == kMoon) {
-    TargetFigures f = OfMoon(Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND), haveDx);
+    const MoonView m = Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND);
+    TargetFigures f = OfMoon(m, haveDx);
     s.MRA = f.ra;
     Sky_Noise_Routine1();
     f.skyK = s.KT;
+    if (withOutlook) {
+      f.outlook = OutlookAt(when, m, home, haveDx ? &dx : nullptr, s.BAND, f.skyK);
+      f.echo = f.outlook->echo;
+    }
     return f;
   }
   auto body = [&](const Station& st) {

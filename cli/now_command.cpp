@@ -1,5 +1,6 @@
 // now: where the target stands at one moment, with the figures the track
 // screen shows for it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,48 @@
 #include "console/cp437.h"
 #include "core/state.h"
 #include "live/source_table.h"
+#include "planner/moment_outlook.h"
+#include "planner/window_ahead.h"
+
+namespace {
+
+UtcDateTime AtMinute(const DayMinute& m) {
+  UtcDateTime u;
+  u.date = DateOfDayNumber(m.dn);
+  u.hour = m.minute / 60;
+  u.minute = m.minute % 60;
+  return u;
+}
+
+// The echo's spread and delay, the degradation, the Sun's distance from the
+// Moon and the common window now or next: after every figure `now` had,
+// before where the figures come from.
+void AddOutlook(Record& r, const TargetFigures& t, const UtcDateTime& at) {
+  const MomentOutlook* o = t.moon && t.outlook ? &*t.outlook : nullptr;
+  const bool both = o && t.haveDx;
+  auto moon = [&](auto figure) { return o ? figure() : rec::Missing(); };
+  auto dx = [&](auto figure) { return both ? figure() : rec::Missing(); };
+  std::optional<WindowAhead> w;
+  if (both) {
+    const DayMinute m = MinuteOf(MomentOf(at.date.year, at.date.month, at.date.day, at.hour, at.minute, at.second));
+    w = FindWindowAhead(m.dn, m.minute, CurrentPlannerSettings());
+  }
+  const bool inWindow = w && w->kind == WindowAhead::Kind::Now && w->endKnown;
+  const bool next = w && w->kind == WindowAhead::Kind::Next;
+  r.push_back({"spread_hz", moon([&] { return rec::Spread(o->echo.spreadHz); })});
+  r.push_back({"dx_spread_hz", dx([&] { return rec::Spread(o->echo.dxSpreadHz); })});
+  r.push_back({"echo_delay_s", moon([&] { return rec::Seconds(o->echo.delayS); })});
+  r.push_back({"dx_delay_s", dx([&] { return rec::Seconds(o->echo.dxDelayS); })});
+  r.push_back({"degradation_db",
+               moon([&] { return o->degradationDb ? rec::Decibels(*o->degradationDb) : rec::Missing(); })});
+  r.push_back({"sun_sep_deg", moon([&] { return rec::Degrees(o->sunSeparationDeg); })});
+  r.push_back({"window_end_utc", inWindow ? rec::Text(IsoUtc(AtMinute(w->end))) : rec::Missing()});
+  r.push_back({"next_window_utc", next ? rec::Text(IsoUtc(AtMinute(w->start))) : rec::Missing()});
+  r.push_back({"next_window_min", next && w->endKnown ? rec::Minutes(w->lengthMinutes) : rec::Missing()});
+  r.push_back({"window_left_min", inWindow ? rec::Minutes(w->minutesLeft) : rec::Missing()});
+}
+
+}  // namespace
 
 Outcome RunNow(const Invocation& inv) {
   NamedStation home;
@@ -29,7 +72,7 @@ Outcome RunNow(const Invocation& inv) {
     if (auto f = LoadSkyTable()) return f;
   if (!dx.empty()) UseAsDX(dx.front());
 
-  const TargetFigures t = TargetAt(source, at, !dx.empty());
+  const TargetFigures t = TargetAt(source, at, !dx.empty(), true);
   const auto& s = state;
   auto deg = [&](double r) { return rec::Degrees(r * s.RD); };
   auto moon = [&](Value v) { return t.moon ? v : rec::Missing(); };
@@ -53,6 +96,7 @@ Outcome RunNow(const Invocation& inv) {
       {"dx_range_rate_mps", both(rec::MetresPerSecond(t.dxRangeRate))},
       {"sky_temp_k", moon(rec::Kelvin(t.skyK))},
   };
+  AddOutlook(r, t, at);
   AddStations(r, home, dx.empty() ? nullptr : &dx.front());
   AddModel(r);
   RecordWriter(StandardOutput(), format).Write(r);

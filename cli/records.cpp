@@ -25,10 +25,13 @@ Value rec::Missing() { return Value{}; }
 Value rec::Degrees(double v) { return Number(v, 6, 2); }
 Value rec::Hours(double v) { return Number(v, 7, 3); }
 Value rec::Hertz(double v) { return Number(v, 2, 0); }
+Value rec::Spread(double v) { return Number(v, 2, 1); }
 Value rec::MetresPerSecond(double v) { return Number(v, 3, 1); }
 Value rec::Kilometres(double v) { return Number(v, 3, 1); }
 Value rec::Kelvin(double v) { return Number(v, 1, 0); }
 Value rec::Decibels(double v) { return Number(v, 3, 2); }
+Value rec::Seconds(double v) { return Number(v, 3, 3); }
+Value rec::Minutes(double v) { return Number(v, 0, 0); }
 
 void AppendFixed(std::string& out, double v, int decimals) {
   char buf[64];

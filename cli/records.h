@@ -29,10 +29,13 @@ Value Missing();
 Value Degrees(double v);      // 6, shown 2
 Value Hours(double v);        // 7, shown 3
 Value Hertz(double v);        // 2, shown 0
+Value Spread(double v);       // 2, shown 1 (a few hertz on the VHF bands)
 Value MetresPerSecond(double v);  // 3, shown 1
 Value Kilometres(double v);   // 3, shown 1
 Value Kelvin(double v);       // 1, shown 0
 Value Decibels(double v);     // 3, shown 2
+Value Seconds(double v);      // 3, shown 3
+Value Minutes(double v);      // 0, shown 0
 }  // namespace rec
 
 struct Field {

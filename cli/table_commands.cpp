@@ -14,6 +14,7 @@
 #include "cli/working_files.h"
 #include "console/cp437.h"
 #include "core/state.h"
+#include "planner/conditions.h"
 #include "tables/report.h"
 #include "tables/table_specs.h"
 
@@ -68,6 +69,18 @@ Value SkyNote(std::string_view skt) {
   return rec::Missing();
 }
 
+// The echo's spread and delay and the degradation of a row, after every
+// figure the table had and before where they come from: the DX path's only
+// with a DX station.
+void AddEchoFigures(Record& r, const TargetFigures& f, double skyK) {
+  const bool dx = f.haveDx && f.echo && f.echo->haveDx;
+  r.push_back({"spread_hz", f.echo ? rec::Spread(f.echo->spreadHz) : rec::Missing()});
+  r.push_back({"dx_spread_hz", dx ? rec::Spread(f.echo->dxSpreadHz) : rec::Missing()});
+  r.push_back({"echo_delay_s", f.echo ? rec::Seconds(f.echo->delayS) : rec::Missing()});
+  r.push_back({"dx_delay_s", dx ? rec::Seconds(f.echo->dxDelayS) : rec::Missing()});
+  r.push_back({"degradation_db", rec::Decibels(DegradationDb(f.ro, skyK))});
+}
+
 void AddDxFigures(Record& r, const TargetFigures& f) {
   const bool dx = f.haveDx;
   r.push_back({"dx_az_deg", dx ? rec::Degrees(Deg(f.dxAz)) : rec::Missing()});
@@ -101,10 +114,11 @@ class MoonRecords : public TableRows {
     Sky_Texts();
     r_.push_back({"sky_temp_k", rec::Kelvin(s.KT)});
     r_.push_back({"sky_note", SkyNote(s.SKT.view())});
-    const TargetFigures more = MoonAtTableMoment(haveDx_);
+    const TargetFigures more = MoonAtTableMoment(haveDx_, true);
     r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     AddDxFigures(r_, more);
+    AddEchoFigures(r_, more, s.KT);
     AddSources(r_, home_, dx_);
     AddModel(r_);
     writer_.Write(r_);
@@ -147,11 +161,12 @@ class WindowRecords : public TableRows {
     r_.push_back({"path_loss_db", rec::Decibels(s.DB)});
     CommonWindowsTable().rowTexts();
     const double sky = s.KT;
-    const TargetFigures more = MoonAtTableMoment(true);
+    const TargetFigures more = MoonAtTableMoment(true, true);
     r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
     r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
     r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(more.dxRangeRate)});
     r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
+    AddEchoFigures(r_, more, sky);
     AddSources(r_, home_, dx_);
     AddModel(r_);
     writer_.Write(r_);

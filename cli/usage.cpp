@@ -24,7 +24,8 @@ Commands:
   follow     drive the rotator and the radio of SELVCORE.CFG (rotator, rig,
              doppler, ...) as the track screen does, without a screen, until
              SIGINT or SIGTERM; one line per command sent and link change;
-             --at starts the program's clock at that moment
+             --at starts the program's clock at that moment; the feed of
+             SELVCORE.CFG (feed_file, feed_udp) once a second
   init [DIR] copy the shipped data files into DIR (default: the current
              directory), never replacing a file that is there
 
@@ -49,6 +50,8 @@ Options:
   --freq MHz            any frequency: the Doppler figures at that frequency
   --format text|csv|json  default text; csv has a header line, json gives one
                         object per line
+  --feed                follow: the feed's JSON object of each second on
+                        standard output, the event lines on standard error
 
   Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).
   STATION: a Maidenhead locator (FN20, FN20xr, FN20xr47), LAT,LON in decimal

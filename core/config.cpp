@@ -37,6 +37,7 @@ constexpr std::string_view kKnownKeys[] = {
     "rotator", "rotator_tolerance", "rotator_min_el", "rotator_az_range", "rotator_only_in_receive",
     "rig", "rig_frequency", "doppler",
     "horizon", "antenna_max_el", "dx_min_el", "refraction", "pressure_hpa", "temperature_c", "humidity_pct",
+    "feed_file", "feed_udp",  // the feed's (feed/feed_config.cpp)
 };
 
 // Edits (insert, delete, replace, swap two neighbours) that turn a into b.

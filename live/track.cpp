@@ -1,6 +1,7 @@
 // The real-time track: the loop that follows the clock until Escape.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "live/live.h"
 #include "live/number_line.h"
 #include "live/periods.h"
+#include "live/track_figures.h"
 #include "live/track_screen.h"
 #include "live/track_station.h"
 
@@ -110,28 +112,32 @@ void PulsesPerDegreeEntry(TrackLocals& locals) {
 }
 
 // One key of the loop; false when the user leaves.
-// The screens opened from here keep the rotator and the radio following.
-bool HandleKey(TrackLocals& locals, TrackStation& station) {
+// The screens opened from here keep the rotator and the radio following,
+// and the feed going.
+bool HandleKey(TrackLocals& locals, TrackStation& station, TrackFigures& figures) {
+  const auto away = [&](const std::function<void()>& screen) {
+    figures.WhileAway([&] { station.WhileAway(screen); }, [&] { return station.Following(); });
+  };
   const KeyType k = NextKey();
   switch (k) {
     case EscapeKey:
       return false;
     case F2:
-      station.WhileAway(SourceCalc);
+      away(SourceCalc);
       BuildTrackScreen(locals);
       break;
     case F3:
-      if (state.Source == 1) station.WhileAway([&] { TrackDxSelect(locals); });
+      if (state.Source == 1) away([&] { TrackDxSelect(locals); });
       break;
     case F4:
-      station.WhileAway(SpatialCalc);
+      away(SpatialCalc);
       BuildTrackScreen(locals);
       break;
     case F5:
       if (station.Configured()) station.ToggleFollow();
       break;
     case F10:
-      if (state.AntennaeMount == 3) station.WhileAway([&] { PulsesPerDegreeEntry(locals); });
+      if (state.AntennaeMount == 3) away([&] { PulsesPerDegreeEntry(locals); });
       break;
     default:
       break;
@@ -142,10 +148,11 @@ bool HandleKey(TrackLocals& locals, TrackStation& station) {
 
 void Track() {
   TrackStation station;
+  TrackFigures figures;
   TrackLocals locals;
   BuildTrackScreen(locals);
   for (;;) {
-    if (TrackKeyPressed(locals, station.Configured()) && !HandleKey(locals, station)) return;
+    if (TrackKeyPressed(locals, station.Configured()) && !HandleKey(locals, station, figures)) return;
     const ClockReading utc = LiveUtcNow();
     // A clock set back or forward calculates at once, so nothing shown
     // belongs to the old time for longer than one pass.
@@ -171,9 +178,11 @@ void Track() {
     }
     if (calculate) {
       ShowTrackCalculation(locals, utc);
+      figures.Show(utc);
       locals.calculated = true;
       locals.lastCalculated = utc;
     }
     station.Step(locals);
+    figures.FeedStep(utc, station.Following());
   }
 }

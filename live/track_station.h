@@ -18,6 +18,8 @@ class TrackStation {
 
   bool Configured() const { return control_.Configured(); }
   void ToggleFollow() { control_.ToggleFollow(); }
+  // The rotator or the radio follows the target (F5 has not stopped them).
+  bool Following() const { return Configured() && control_.Following(); }
 
   // One pass of the track: what the screen has calculated goes to the
   // daemons, and the status line is shown.

@@ -20,9 +20,10 @@ SELVCORE = sys.argv[1]
 ISO_UTC = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
 ISO_LOCAL = re.compile(r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$")
 NAME = re.compile(r"^[a-z][a-z_]*$")
-UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db")
+UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db", "_s", "_min")
 TEXT_COLUMNS = {"utc", "local_time", "dx_local_time", "dx", "target", "sky_note", "grid", "home_grid", "dx_grid",
-                "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model"}
+                "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model",
+                "window_end_utc", "next_window_utc"}
 
 # The columns each command has always had, in their order: new columns only
 # ever follow them, so that a reader of these keeps working.
@@ -41,7 +42,15 @@ FIRST_COLUMNS = {
     "distance": "home_lat_deg,home_lon_deg,home_grid,dx_lat_deg,dx_lon_deg,dx_grid,distance_km,bearing_deg,"
                 "back_bearing_deg",
 }
-# The columns that follow them: how each station was found and which model
+# The columns added after them: the echo's figures (and for now the Sun and
+# the window).
+ECHO_COLUMNS = "spread_hz,dx_spread_hz,echo_delay_s,dx_delay_s,degradation_db"
+ADDED_COLUMNS = {
+    "now": ECHO_COLUMNS + ",sun_sep_deg,window_end_utc,next_window_utc,next_window_min,window_left_min",
+    "moon": ECHO_COLUMNS,
+    "windows": ECHO_COLUMNS,
+}
+# The columns that end a row: how each station was found and which model
 # made the figures.
 LAST_COLUMNS = {
     "now": "home_call,home_grid,home_lat_deg,home_lon_deg,home_source,dx_call,dx_grid,dx_lat_deg,dx_lon_deg,"
@@ -98,8 +107,8 @@ def check_csv(args, data):
         for name, value in zip(header, row):
             if value == "":
                 continue
-            if name == "utc":
-                check(ISO_UTC.match(value) is not None, f"{args}: utc {value!r}")
+            if name == "utc" or name.endswith("_utc"):
+                check(ISO_UTC.match(value) is not None, f"{args}: {name} {value!r}")
             elif name.endswith("local_time"):
                 check(ISO_LOCAL.match(value) is not None, f"{args}: {name} {value!r}")
             elif name not in TEXT_COLUMNS:
@@ -164,6 +173,8 @@ def main():
                 check({r[0] for r in body} == {"FN42", "K1ABC"}, f"{args}: a block for each DX station")
             first = FIRST_COLUMNS[args[0]].split(",")
             last = LAST_COLUMNS.get(args[0], "").split(",") if args[0] in LAST_COLUMNS else []
+            if args[0] in ADDED_COLUMNS:
+                last = ADDED_COLUMNS[args[0]].split(",") + last
             check(header[:len(first)] == first, f"{args}: the first columns {header[:len(first)]} changed")
             check(header[len(first):] in (last, ["lat_dms", "lon_dms"]),
                   f"{args}: columns {header[len(first):]} after the first ones")

@@ -1,0 +1,98 @@
+#include "astro/echo_figures.h"
+
+#include <erfa.h>
+
+#include <cmath>
+
+#include "astro/moon_rotation.h"
+#include "astro/time_scales.h"
+
+namespace {
+
+constexpr double kEpochJd = 2444238.5;  // day number 0: 1980 January 0.0
+// Half the span of the central difference: the line of sight turns smoothly
+// over it (the error goes with its square), and the model's rounding is far
+// below the turn it measures.
+constexpr double kHalfStepSeconds = 30;
+constexpr double kTtMinusTai = 32.184;
+
+Vec3 Direction(double ra, double dec) {
+  return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+// The rate of the line of sight from two views 2 h seconds apart.
+Vec3 LineRate(const SkyPlace& p0, const Sighting& s0, const SkyPlace& p1, const Sighting& s1, double h) {
+  const Vec3 a = LineOfSight(p0, s0), b = LineOfSight(p1, s1);
+  return {(b[0] - a[0]) / (2 * h), (b[1] - a[1]) / (2 * h), (b[2] - a[2]) / (2 * h)};
+}
+
+}  // namespace
+
+Vec3 LineOfSight(const SkyPlace& place, const Sighting& sight) {
+  // Greenwich sidereal time is the body's right ascension plus its Greenwich
+  // hour angle; the station's own hour angle of the body then gives its
+  // right ascension as the station sees it.
+  const double gast = place.ra + place.gha;
+  return Direction(gast - sight.gha, sight.declination);
+}
+
+UtcMoment ShiftedUtc(const UtcMoment& utc, double seconds) {
+  UtcMoment t = utc;
+  t.hours += seconds / 3600;
+  const double days = std::floor(t.hours / 24);
+  t.day += days;
+  t.hours -= 24 * days;
+  return t;
+}
+
+double TtJulianDate(const UtcMoment& utc) {
+  const double jd = kEpochJd + utc.day + utc.hours / 24;
+  int y = 0, m = 0, d = 0;
+  double fd = 0, taiMinusUtc = 0;
+  // Outside the leap-second table ERFA still gives its nearest value; a
+  // second or so of TT moves the Moon's orientation by nothing that matters.
+  if (eraJd2cal(jd, 0, &y, &m, &d, &fd) != 0 || eraDat(y, m, d, fd, &taiMinusUtc) < 0) taiMinusUtc = 37;
+  return jd + (taiMinusUtc + kTtMinusTai) / 86400;
+}
+
+Vec3 MoonSpinOfDate(double ttJd) {
+  const Vec3 icrf = MoonSpin(ttJd);
+  double npb[3][3], p[3] = {icrf[0], icrf[1], icrf[2]}, q[3];
+  eraPnm00b(ttJd, 0, npb);
+  eraRxp(npb, p, q);
+  return {q[0], q[1], q[2]};
+}
+
+EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
+                          double band, const MoonView& now) {
+  UtcMoment at = utc;
+  // Both views keep the moment's own sidereal constants.
+  if (at.siderealYear == 0) at.siderealYear = static_cast<int>(Year_of_Day_Number(utc.day));
+  const double h = kHalfStepSeconds;
+  const MoonView before = model.Moon(ShiftedUtc(at, -h), home, dx, band);
+  const MoonView after = model.Moon(ShiftedUtc(at, h), home, dx, band);
+  const Vec3 spin = MoonSpinOfDate(TtJulianDate(utc));
+  const double hz = std::fabs(band);
+
+  EchoFigures f;
+  const Vec3 uHome = LineOfSight(now.place, now.home);
+  const Vec3 wHome =
+      ApparentRotation(spin, uHome, LineRate(before.place, before.home, after.place, after.home, h));
+  f.spreadHz = OwnEchoSpreadHz(wHome, uHome, hz);
+  f.delayS = PathDelay(2 * now.home.range);
+  if (dx) {
+    const Vec3 uDx = LineOfSight(now.place, now.dx);
+    const Vec3 wDx = ApparentRotation(spin, uDx, LineRate(before.place, before.dx, after.place, after.dx, h));
+    f.haveDx = true;
+    f.dxSpreadHz = PathSpreadHz(wHome, uHome, wDx, uDx, hz);
+    f.dxDelayS = PathDelay(now.home.range + now.dx.range);
+  }
+  return f;
+}
+
+double AngleBetween(const Sighting& a, const Sighting& b) {
+  // From the sine and the cosine together: exact for small angles too.
+  const Vec3 u = Direction(a.azimuth, a.elevation), v = Direction(b.azimuth, b.elevation);
+  const Vec3 n = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  return std::atan2(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), u[0] * v[0] + u[1] * v[1] + u[2] * v[2]);
+}

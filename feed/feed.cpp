@@ -1,0 +1,36 @@
+#include "feed/feed.h"
+
+#include <utility>
+
+#include "feed/feed_file.h"
+
+Feed::Feed(const FeedConfig& cfg, Report report) : cfg_(cfg), report_(std::move(report)) {
+  if (!cfg_.udp) return;
+  udp_ = std::make_unique<UdpSender>(*cfg_.udp);
+  if (!udp_->Ready()) {
+    // Told once; the file part of the feed goes on without it.
+    if (report_) report_("feed_udp " + cfg_.udp->host + ":" + std::to_string(cfg_.udp->port) + ": " + udp_->Why());
+    udp_.reset();
+  }
+}
+
+void Feed::Fault(bool& failing, bool ok, const std::string& what) {
+  if (!ok && !failing && report_) report_(what);
+  failing = !ok;
+}
+
+void Feed::Publish(int64_t second, const FeedFigures& figures) {
+  if (!Due(second)) return;
+  last_ = second;
+  if (!cfg_.file.empty()) {
+    std::string why;
+    const bool ok = ReplaceFile(cfg_.file, FeedText(figures), why);
+    Fault(fileFailing_, ok, "feed_file " + cfg_.file + ": cannot be written (" + why + ")");
+  }
+  if (udp_) {
+    const bool ok = udp_->Send(FeedJson(figures));
+    Fault(udpFailing_, ok,
+          "feed_udp " + cfg_.udp->host + ":" + std::to_string(cfg_.udp->port) + ": cannot be sent (" + udp_->Why() +
+              ")");
+  }
+}

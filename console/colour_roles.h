@@ -32,6 +32,8 @@ enum class Role : uint8_t {
   ChoiceAction,
   // A note addressed to the operator.
   Note,
+  // An example given in a notice.
+  Example,
   // A line picked out from the text around it.
   Highlight,
   // The author's lines under a welcome.
@@ -64,6 +66,8 @@ enum class Role : uint8_t {
   QuestionFrame,
   // The frame round a failure notice.
   ErrorFrame,
+  // The frame round a notice that something was done.
+  NoticeFrame,
   // The field the cursor is on.
   Selection,
   // The part of the date or time being adjusted.
@@ -135,6 +139,7 @@ inline constexpr Entry kEntries[] = {
     {Role::ChoiceKey, Attr(Yellow, Black), kBright},
     {Role::ChoiceAction, Attr(White, Black), kNormal},
     {Role::Note, Attr(White, Black), kBright},
+    {Role::Example, Attr(LightCyan, Black), kNormal},
     {Role::Highlight, Attr(LightRed, Black), kBright},
     {Role::Signature, Attr(LightCyan, Black), kNormal},
     {Role::Version, Attr(DarkGray, Black), kNormal},
@@ -151,6 +156,7 @@ inline constexpr Entry kEntries[] = {
     {Role::PanelFrame, Attr(LightGreen, Black), kNormal},
     {Role::QuestionFrame, Attr(LightCyan, Black), kBright},
     {Role::ErrorFrame, Attr(LightRed, Black), kBright},
+    {Role::NoticeFrame, Attr(LightCyan, Black), kBright},
     {Role::Selection, Attr(Yellow, Cyan), kReverse},
     {Role::ClockSelection, Attr(White, Red), kReverse},
     {Role::HomeStation, Attr(LightRed, Black), kBright},

@@ -1,0 +1,108 @@
+// F10 on the menu bar switches to the monochrome set, and then every screen
+// the program opens shows only what a display without colours can.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "console/colors.h"
+#include "console/headless.h"
+#include "console/pckeys.h"
+#include "console/screen.h"
+#include "menu/program.h"
+#include "tests/console/monochrome_watch.h"
+#include "tests/core/temp_dir.h"
+#include "tests/menu/selvcore_harness.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* shows;  // a text of the screen, so the run is known to reach it
+  // Keys after F10 on the bar.
+  std::function<void(HeadlessPlatform&)> keys;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+void Down(HeadlessPlatform& k, int times) {
+  for (int i = 0; i < times; ++i) k.Ext(scan::Down);
+}
+
+const Case kCases[] = {
+    {"QuitQuestion", "Are you sure you wish to quit ?", [](HeadlessPlatform& k) { k.Esc().Type("n"); }},
+    {"CalculationsMenu", "Current Source Positions", [](HeadlessPlatform& k) { k.Type("c"); Down(k, 3); }},
+    {"LocationsMenu", "Input  a DX Grid Square", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 2); }},
+    {"GeneralSetupMenu", "Save Set up Parameters to Disk.", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 5); }},
+    {"Budget", "-3dB H Plane",
+     [](HeadlessPlatform& k) {
+       k.Type("c").Type("E").Ext(scan::Right).Ext(scan::Right).Enter().Type("2\r");
+       k.Ext(scan::Down).Ext(scan::F(3)).Type("15.9").Type("15.9").Type("+").Esc();
+     }},
+    {"YFactor", "*** Negative Value Computed ***",
+     [](HeadlessPlatform& k) {
+       k.Type("c").Type("Y").Enter().Type("13.0").Ext(scan::Down).Enter().Type("9.99");
+       k.Ext(scan::Up).Ext(scan::Up).Ext(scan::Left).Ext(scan::Left).Enter().Esc();
+     }},
+    {"DateEntry", " DATE INPUT ", [](HeadlessPlatform& k) { k.Type("c").Type("M").Ext(scan::F(10)).Esc(); }},
+    {"HomeEditor", " Edit Home Data", [](HeadlessPlatform& k) { k.Type("g").Enter().Type("G3ABC").Enter().Enter().Esc(); }},
+    {"IntervalBox", "Calculation Interval", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 1); k.Enter().Type("0").Enter().Type("15").Enter(); }},
+    {"BeamWidthBox", " Antennae Beam Width ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 5); k.Enter().Type("7.5").Enter(); }},
+    {"UserPrinterBox", " Define User Printer ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 2); k.Enter().Enter().Enter().Enter(); }},
+    {"SavedNotice", " Set up Parameters saved to EME0.DAT ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 12); k.Enter(); }},
+    {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},
+};
+
+class MonochromeScreens : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MonochromeScreens, ShowOnlyTheMonochromeSet) {
+  TempDir dir;
+  for (const char* f : {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT"}) {
+    const std::filesystem::path from = std::filesystem::path(SELV_SOURCE_DIR) / "data" / f;
+    if (std::filesystem::exists(from)) std::filesystem::copy_file(from, dir.path() / f);
+  }
+  MonochromeWatch<Recorder> watch;
+  watch.SetNowUtc(2001, 12, 5, 9, 15, 7);
+  watch.idleLimitMicros = int64_t{60} * 1000000;
+  watch.wanted = GetParam().shows;
+  watch.Ext(scan::F(10));
+  GetParam().keys(watch);
+  try {
+    RunSelvcore(watch);
+  } catch (const ScriptEnded&) {
+  }
+  watch.Check(ScreenGrid());
+  EXPECT_TRUE(watch.ScriptDone()) << "the screen did not take every key";
+  EXPECT_TRUE(watch.sawWanted) << "never showed \"" << watch.wanted << "\"";
+  EXPECT_EQ(watch.fault, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterF10, MonochromeScreens, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The colour set is the one the program starts in, and F10 twice brings it back.
+TEST(MonochromeSwitch, F10TwiceGivesTheColourSetBack) {
+  SelvcoreRun run;
+  run.keys.Ext(scan::F(10)).Ext(scan::F(10)).Type("c");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_EQ(ScreenAttr(1, 1), Attr(LightGray, Black));  // the left antenna's shaded row
+  EXPECT_EQ(ScreenAttr(2, 2), Attr(White, Black));
+  EXPECT_EQ(ScreenAttr(31, 1), Attr(Yellow, Black));    // the title
+  EXPECT_EQ(ScreenAttr(1, 25), Attr(White, Black));     // "[Esc] "
+  EXPECT_EQ(ScreenAttr(7, 25), Attr(Yellow, Black));    // "DOS/Menu"
+}
+
+// In the monochrome set the main frame's title and key hints are bright,
+// their descriptions normal: the frame keeps its look without colours.
+TEST(MonochromeSwitch, TheMainFrameKeepsItsEmphasis) {
+  SelvcoreRun run;
+  run.keys.Ext(scan::F(10));
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_EQ(ScreenAttr(31, 1), Attr(White, Black));
+  EXPECT_EQ(ScreenAttr(1, 25), Attr(White, Black));
+  EXPECT_EQ(ScreenAttr(7, 25), Attr(LightGray, Black));
+  EXPECT_EQ(ScreenAttr(31, 2), Attr(LightGray, Black));  // the version line
+}
+
+}  // namespace

@@ -7,16 +7,6 @@
 
 namespace k = astro_constants;
 
-void Set_Astro_Constants() {
-  auto& s = state;
-  s.TP = k::TP;
-  s.PT = k::PT;
-  s.RD = k::RD;
-  s.DR = k::DR;
-  s.C1 = k::C1;
-  s.S1 = k::S1;
-}
-
 void ARC_TAN_Routine(ClassicState& c) {
   if (c.SI == 0 && c.CO == 0) c.SI = 0.00001;
   const double a = std::fabs(c.SI);

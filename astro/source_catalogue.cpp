@@ -5,6 +5,28 @@
 
 namespace {
 
+// Every target of the list: its Source number and its name (SourceName).
+constexpr SourceEntry kSources[] = {
+    {1, "Moon"},
+    {2, "Sun"},
+    {3, "Aquarius"},
+    {4, "Leo"},
+    {5, "Pictor"},
+    {6, "Cassiopeia"},
+    {7, "Sagittarius"},
+    {8, "Cygnus"},
+    {9, "\xEAM17"},
+    {12, "P1641"},
+    {13, "P1831"},
+    {14, "P1858"},
+    {15, "P1354"},
+    {16, "Orion M42"},
+    {17, "Taurus A"},
+    {18, "Centaurus A"},
+    {19, "Virgo"},
+    {20, "Perseus A"},
+};
+
 struct Entry {
   int source;
   double ra, dec;  // degrees
@@ -35,6 +57,15 @@ constexpr Entry kCatalogue[] = {
 };
 
 }  // namespace
+
+std::span<const SourceEntry> SourceList() { return kSources; }
+
+const SourceEntry* SourceByNumber(int source) {
+  for (const SourceEntry& e : kSources) {
+    if (e.source == source) return &e;
+  }
+  return nullptr;
+}
 
 bool Source_Catalogue_Place(int source, double& ra2000, double& dec2000) {
   for (const Entry& e : kCatalogue) {

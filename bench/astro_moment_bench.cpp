@@ -5,7 +5,7 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

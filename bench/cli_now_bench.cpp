@@ -19,9 +19,9 @@
 #include "cli/moon_figures.h"
 #include "cli/station_arg.h"
 #include "cli/working_files.h"
-#include "core/state.h"
 #include "planner/moment_outlook.h"
 #include "planner/window_ahead.h"
+#include "shared/state.h"
 
 extern char** environ;
 

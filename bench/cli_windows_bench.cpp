@@ -17,7 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/station_arg.h"
 #include "cli/working_files.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/table_specs.h"
 
 extern char** environ;

@@ -6,9 +6,9 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "live/track_screen.h"
+#include "shared/state.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

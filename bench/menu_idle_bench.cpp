@@ -16,12 +16,12 @@
 #include <thread>
 
 #include "console/crt.h"
-#include "core/date_entry.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "menu/menus.h"
 #include "pseudo_terminal.h"
+#include "shared/state.h"
+#include "tables/date_entry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (44,640 steps), home near Cambridge, DX near Boston, 144 MHz and a smooth
 // sky table.
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 inline constexpr int kMonthSteps = 31 * 24 * 60;
 

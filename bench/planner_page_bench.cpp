@@ -6,7 +6,7 @@
 
 #include "astro/ephemeris_model.h"
 #include "month_tables.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "planner/planner_day.h"
 #include "planner/planner_layout.h"
 

@@ -9,7 +9,7 @@
 
 #include "astro/ephemeris_model.h"
 #include "month_tables.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/table_specs.h"
 
 namespace {

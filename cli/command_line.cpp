@@ -17,8 +17,8 @@
 #include "cli/output.h"
 #include "cli/usage.h"
 #include "cli/working_files.h"
+#include "config/config.h"
 #include "console/crt.h"
-#include "core/config.h"
 
 namespace {
 
@@ -41,6 +41,9 @@ const std::vector<CommandEntry>& Commands() {
       {"distance", RunDistance, {"home", "dx", "exact", "format"}},
       {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "feed"}},
       {"init", RunInit, {}, false, 1},
+      {"skeds", RunSkeds, {"home", "dx", "exact", "from", "to", "days", "list", "min-minutes", "band", "freq", "format"},
+       true},
+      {"sked", RunSked, {"home", "dx", "exact", "at", "first", "band", "freq", "format"}},
   };
   return kCommands;
 }

@@ -15,6 +15,8 @@ Outcome RunGrid(const Invocation& inv);
 Outcome RunDistance(const Invocation& inv);
 Outcome RunFollow(const Invocation& inv);
 Outcome RunInit(const Invocation& inv);
+Outcome RunSkeds(const Invocation& inv);
+Outcome RunSked(const Invocation& inv);
 
 // The settings file and the options every calculation takes: the home
 // station, the band, SELVCORE.CFG (whose refused lines go to standard error).

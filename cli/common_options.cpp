@@ -1,14 +1,16 @@
 #include "cli/common_options.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
+#include "astro/source_catalogue.h"
 #include "cli/number_text.h"
-#include "core/state.h"
 #include "core/station_setup.h"
-#include "live/source_table.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -100,8 +102,7 @@ Outcome ReadBand(const Invocation& inv) {
   return std::nullopt;
 }
 
-Outcome ReadRange(const Invocation& inv, TableRange& out) {
-  const auto& s = state;
+Outcome ReadDays(const Invocation& inv, TableRange& out, long defaultDays, long maxDays) {
   out.from = ClockNow();
   out.from.hour = out.from.minute = out.from.second = 0;
   if (const std::string* v = inv.Value("from")) {
@@ -109,7 +110,8 @@ Outcome ReadRange(const Invocation& inv, TableRange& out) {
     if (!m) return Bad("from", *v, "not a date YYYY-MM-DD[THH:MM] that exists (years 1600-3000)");
     out.from = *m;
   }
-  out.last = out.from.date;
+  const auto lastOf = [&](long n) { return DateOfEpochDay(DaysSinceEpoch(out.from.date) + n - 1); };
+  out.last = lastOf(defaultDays);
   const std::string* to = inv.Value("to");
   const std::string* days = inv.Value("days");
   if (to && days) return UsageFailure("--to and --days cannot be given together");
@@ -117,14 +119,25 @@ Outcome ReadRange(const Invocation& inv, TableRange& out) {
     const auto m = ParseUtcMoment(*to, false);
     if (!m || m->hour || m->minute) return Bad("to", *to, "not a date YYYY-MM-DD that exists (years 1600-3000)");
     if (DaysSinceEpoch(m->date) < DaysSinceEpoch(out.from.date)) return Bad("to", *to, "lies before --from");
+    if (DaysSinceEpoch(m->date) - DaysSinceEpoch(out.from.date) >= maxDays)
+      return Bad("to", *to, "lies more than " + std::to_string(maxDays) + " days after --from");
     out.last = m->date;
   }
   if (days) {
+    const long most = std::min(maxDays, kMaxDays);
     const auto n = ParseWhole(*days);
-    if (!n || *n < 1 || *n > kMaxDays) return Bad("days", *days, "must be a whole number of days, 1 to 36600");
-    out.last = DateOfEpochDay(DaysSinceEpoch(out.from.date) + *n - 1);
+    if (!n || *n < 1 || *n > most)
+      return Bad("days", *days, "must be a whole number of days, 1 to " + std::to_string(most));
+    out.last = lastOf(*n);
     if (out.last.year > kLastYear) return Bad("days", *days, "reaches beyond the year 3000");
   }
+  if (out.last.year > kLastYear) return UsageFailure("the days asked for reach beyond the year 3000");
+  return std::nullopt;
+}
+
+Outcome ReadRange(const Invocation& inv, TableRange& out) {
+  const auto& s = state;
+  if (auto f = ReadDays(inv, out, 1, std::numeric_limits<long>::max())) return f;
   out.stepMinutes = s.DT;
   if (const std::string* v = inv.Value("step")) {
     const auto n = ParseWhole(*v);

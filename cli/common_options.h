@@ -23,6 +23,9 @@ Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out);
 Outcome ReadBand(const Invocation& inv);
 // --from, --to or --days, --step (default: today, one day, the interval setting).
 Outcome ReadRange(const Invocation& inv, TableRange& out);
+// --from, --to or --days alone (default: today and `defaultDays` days), at
+// most maxDays days (and --days at most 36600).
+Outcome ReadDays(const Invocation& inv, TableRange& out, long defaultDays, long maxDays);
 // --at, or the clock now.
 Outcome ReadMoment(const Invocation& inv, UtcDateTime& out);
 // --target moon|sun|N (default: the Moon).

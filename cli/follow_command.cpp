@@ -15,17 +15,17 @@
 #include <vector>
 
 #include "astro/angles.h"
+#include "astro/source_catalogue.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "core/state.h"
 #include "feed/feed.h"
 #include "feed/feed_moment.h"
-#include "live/source_table.h"
 #include "live/periods.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
 

@@ -11,7 +11,7 @@
 #include "cli/records.h"
 #include "cli/station_arg.h"
 #include "cli/working_files.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "core/startup.h"
 #include "locations/wgs84_geodesic.h"
 

@@ -4,7 +4,7 @@
 
 #include "astro/moment.h"
 #include "astro/sky.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/table_moment.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/source_catalogue.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
@@ -12,10 +13,9 @@
 #include "cli/records.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "core/state.h"
-#include "live/source_table.h"
 #include "planner/moment_outlook.h"
 #include "planner/window_ahead.h"
+#include "shared/state.h"
 
 namespace {
 

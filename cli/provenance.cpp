@@ -1,7 +1,7 @@
 #include "cli/provenance.h"
 
 #include "astro/ephemeris_model.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "cli/number_text.h"
 #include "cli/working_files.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "locations/call_list.h"
 #include "locations/member_record.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -34,12 +34,6 @@ std::string Trim(std::string_view s) {
 bool LooksLikeLocator(std::string_view t) {
   if (t.size() < 4 || t.size() > 8) return false;
   return IsLetter(t[0]) && IsLetter(t[1]) && IsDigit(t[2]) && IsDigit(t[3]);
-}
-
-Dms DmsOf(double degrees, char positive, char negative) {
-  const long total = std::lround(std::fabs(degrees) * 3600);
-  return {static_cast<int16_t>(total / 3600), static_cast<int16_t>(total / 60 % 60), static_cast<int16_t>(total % 60),
-          degrees < 0 ? negative : positive};
 }
 
 void SetPosition(NamedStation& st, const Dms& lat, const Dms& lon) {
@@ -94,8 +88,8 @@ Outcome Position(const std::string& text, NamedStation& st) {
     if (!h || *h < -500 || *h > 9000) return UsageFailure(text + ": the height must be metres, -500 to 9000");
     st.heightM = *h;
   }
-  st.lat = DmsOf(*lat, 'N', 'S');
-  st.lon = DmsOf(*lon, 'E', 'W');
+  st.lat = DmsOfDegrees(*lat, 'N', 'S');
+  st.lon = DmsOfDegrees(*lon, 'E', 'W');
   // The position as given, not rounded to the seconds the headings show.
   st.north = *lat * state.DR;
   st.east = *lon * state.DR;
@@ -180,46 +174,6 @@ Outcome FromDatabase(const std::string& text, const std::string& call, bool have
 }
 
 }  // namespace
-
-std::optional<std::string> FullGrid(std::string_view typed) {
-  const std::string raised = RaiseGrid(typed);
-  if (raised.size() < 2 || raised.size() > 6 || !GridFirstCheck(raised)) return std::nullopt;
-  const std::string full = CompleteGrid(raised);
-  if (full.empty() || !GridFullCheck(full)) return std::nullopt;
-  return full;
-}
-
-std::optional<LocatorPlace> ReadLocator(std::string_view typed) {
-  LocatorPlace p;
-  if (typed.size() == 8) {
-    const std::string raised = RaiseGrid(typed);
-    if (!ExtendedGridCheck(raised)) return std::nullopt;
-    const GridDegrees c = GridCentreDegrees(raised);
-    p.grid = GridDisplayForm(raised) + raised.substr(6);
-    p.north = c.north;
-    p.east = c.east;
-    p.lat = DmsOf(c.north, 'N', 'S');
-    p.lon = DmsOf(c.east, 'E', 'W');
-    return p;
-  }
-  const auto full = FullGrid(typed);
-  if (!full) return std::nullopt;
-  const GridPosition g = GridToQTH(*full);
-  p.grid = GridDisplayForm(*full);
-  p.lat = g.lat;
-  p.lon = g.lon;
-  auto degrees = [](const Dms& d, char negative) {
-    const double v = d.deg + d.min / 60.0 + d.sec / 3600.0;
-    return d.hemi == negative ? -v : v;
-  };
-  p.north = degrees(g.lat, 'S');
-  p.east = degrees(g.lon, 'W');
-  return p;
-}
-
-std::string GridOfPosition(double latDeg, double lonDeg) {
-  return QTHToGrid(std::fabs(lonDeg), 0, 0, lonDeg < 0 ? 'W' : 'E', std::fabs(latDeg), 0, 0, latDeg < 0 ? 'S' : 'N');
-}
 
 Outcome ResolveStation(const std::string& given, NamedStation& out) {
   NamedStation st;

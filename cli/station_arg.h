@@ -9,6 +9,7 @@
 
 #include "cli/failure.h"
 #include "locations/grid.h"
+#include "locations/locator_place.h"
 
 struct NamedStation {
   std::string label;     // the text as given
@@ -32,21 +33,6 @@ struct NamedStation {
 // Reads the text into a station; EME2.DAT and EMEDUBUS.TXT are read only
 // when the text names an entry or a call sign.
 Outcome ResolveStation(const std::string& text, NamedStation& out);
-
-// The six-character form of a locator of 2 to 6 characters (completed to
-// the centre of its square), or nothing when it is not one.
-std::optional<std::string> FullGrid(std::string_view typed);
-
-// A locator of 2 to 6 characters, completed as FullGrid completes it, or of
-// 8: its display form and the centre of its smallest square.
-struct LocatorPlace {
-  std::string grid;           // FN42ch, FN42ch37
-  double north = 0, east = 0;  // decimal degrees
-  Dms lat, lon;               // to the nearest second
-};
-std::optional<LocatorPlace> ReadLocator(std::string_view typed);
-// The six-character grid (capitals) of a position in decimal degrees.
-std::string GridOfPosition(double latDeg, double lonDeg);
 
 // The home station of the settings in the shared state, as a station.
 NamedStation SettingsHome();

@@ -13,8 +13,8 @@
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
-#include "core/state.h"
 #include "planner/conditions.h"
+#include "shared/state.h"
 #include "tables/report.h"
 #include "tables/table_specs.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "astro/time_scales.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/day_heading.h"
 
 double StartHours(int hour, int minute) {

@@ -26,12 +26,17 @@ Commands:
              SIGINT or SIGTERM; one line per command sent and link change;
              --at starts the program's clock at that moment; the feed of
              SELVCORE.CFG (feed_file, feed_udp) once a second
+  skeds      the stations ranked by their common windows over the days
+             (default 7): --dx (any number), --list FILE, or else the
+             stations of EMEDUBUS.TXT on the band and of EME2.DAT from 421
+  sked       the sked sheet of the window with --dx at --at (or the next):
+             a line per transmit/receive period
   init [DIR] copy the shipped data files into DIR (default: the current
              directory), never replacing a file that is there
 
 Options:
   --home STATION        default: the home station of EME0.DAT
-  --dx STATION          the DX station (windows: several allowed)
+  --dx STATION          the DX station (windows, skeds: several allowed)
   --exact               refuse (status 1) a call sign found only by the
                         country of its prefix, instead of naming it
   --from DATE[THH:MM]   first day and start time (default: today, 00:00)
@@ -48,6 +53,10 @@ Options:
   --band MHz            50 144 432 1296 2304 3300 5600 10000 24000
                         (default: the band setting)
   --freq MHz            any frequency: the Doppler figures at that frequency
+  --list FILE           skeds: one STATION a line ("#" comments)
+  --min-minutes M       skeds: leave out windows shorter than M minutes
+  --first home|dx       sked: who transmits in the 1st periods (default: the
+                        Tx setting, else the station further east)
   --format text|csv|json  default text; csv has a header line, json gives one
                         object per line
   --feed                follow: the feed's JSON object of each second on
@@ -61,8 +70,8 @@ Options:
   CSV and JSON rows end with where each station came from and the model
   (classic or precise); a text table starts with "# model: ...".
 
-Exit status: 0 done, 1 a data file missing or damaged or (--exact) a station
-not found as typed, 2 a usage error.
+Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station
+not found as typed or (sked) no common window, 2 a usage error.
 A working directory without EME0.DAT is made ready with: selvcore init
 )";
 }

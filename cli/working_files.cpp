@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "astro/sky.h"
+#include "config/config.h"
 #include "core/atomic_file.h"
-#include "core/config.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/call_list.h"
 #include "locations/station_file.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/home_buffer.h"
 
-#include "core/state.h"
+#include "shared/state.h"
 
 void CopyHomeToTemp() {
   SharedState& s = state;

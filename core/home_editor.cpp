@@ -11,10 +11,10 @@
 #include "console/screen.h"
 #include "core/home_buffer.h"
 #include "core/settings_file.h"
-#include "core/state.h"
 #include "core/station_form.h"
 #include "core/station_setup.h"
 #include "core/utc_offset.h"
+#include "shared/state.h"
 
 namespace {
 

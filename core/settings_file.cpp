@@ -12,8 +12,8 @@
 #include "core/atomic_file.h"
 #include "core/binary_io.h"
 #include "core/notice.h"
-#include "core/real48.h"
 #include "core/station_setup.h"
+#include "shared/real48.h"
 
 namespace {
 

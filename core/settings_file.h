@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "shared/state.h"
 
 constexpr int SettingsRecordSize = 155;
 inline const std::string SettingsFileName = "EME0.DAT";

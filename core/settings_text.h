@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state.h"
+#include "shared/state.h"
 
 // Fills the settings fields of `s` from the text. Every field must appear
 // exactly once; returns the problems found (empty when the text is good).

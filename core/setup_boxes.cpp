@@ -7,7 +7,7 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "astro/angles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/astro_constants.h"
+#include "shared/state.h"
 
 void Set_Values() {
   SharedState& s = state;
-  Set_Astro_Constants();
+  namespace k = astro_constants;
+  s.TP = k::TP, s.PT = k::PT, s.RD = k::RD, s.DR = k::DR, s.C1 = k::C1, s.S1 = k::S1;
   s.EL0 = 1E-11;
   s.AZ0 = 1E-11;
   s.SourceName = "       Moon";

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/dms.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 // Operating frequency of band number b (1 to 9) in MHz; none for any other b.
 std::optional<int> BandMHz(int b);

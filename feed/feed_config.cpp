@@ -1,6 +1,6 @@
 #include "feed/feed_config.h"
 
-#include "core/config.h"
+#include "config/config.h"
 
 FeedConfig ReadFeedConfig(const FeedLookup& lookup, std::vector<std::string>& reports) {
   FeedConfig cfg;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/config.h"
+#include "config/config.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "live/cells.h"
+#include "shared/state.h"
 
 namespace {
 constexpr char kFull = static_cast<char>(219);

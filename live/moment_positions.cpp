@@ -1,8 +1,8 @@
 #include "live/moment_positions.h"
 
 #include "astro/ephemeris_model.h"
-#include "core/state.h"
 #include "live/live_clock.h"
+#include "shared/state.h"
 
 namespace {
 constexpr int kMoon = 1;

@@ -1,7 +1,7 @@
 #include "live/mount_position.h"
 
 #include "astro/angles.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 void MountPosition() {
   if (state.AntennaeMount == 1) {

@@ -1,7 +1,7 @@
 #include "live/qth_convert.h"
 
-#include "core/state.h"
 #include "core/station_setup.h"
+#include "shared/state.h"
 
 void QTHConvert() {
   HomeDmsToNE();

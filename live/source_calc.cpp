@@ -5,13 +5,14 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/source_catalogue.h"
 #include "live/moment_positions.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "live/cells.h"
 #include "live/live.h"
 #include "live/mount_position.h"
@@ -34,7 +35,7 @@ void DrawSourceScreen() {
   state.SFlag = 0;
   WriteAt(54, 2, state.AntennaeMount == 1 ? "Az      El" : "GHA     DEC", Yellow);
   WriteAt(15, 2, LiveEphemerisMark(), LightCyan);
-  for (const SourceEntry& e : SourceList()) {
+  for (const SourceLine& e : SourceLines()) {
     WriteAt(15, e.row, e.label, White);
     WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.colour);
   }
@@ -68,9 +69,9 @@ void SourceCalc() {
         state.SourceName = "Moon";
         break;
       }
-      if (const SourceEntry* e = SourceByKey(k)) {
+      if (const SourceLine* e = SourceLineByKey(k)) {
         state.Source = static_cast<int16_t>(e->source);
-        state.SourceName = e->name;
+        state.SourceName = SourceByNumber(e->source)->name;
         break;
       }
       if (MomentKey(moment, k)) {
@@ -85,7 +86,7 @@ void SourceCalc() {
     const double e = FNA(state.MEL);
 
     ShowTimeLine(moment);
-    if (const SourceEntry* entry = SourceByNumber(state.Source)) {
+    if (const SourceLine* entry = SourceLineByNumber(state.Source)) {
       std::string field = SourceRowNumbers(state.AZ0, state.EL0);
       if (field.size() < 14) field.resize(14, ' ');
       WriteAt(52, entry->row, field, entry->colour);

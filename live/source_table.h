@@ -1,24 +1,24 @@
 #pragma once
-// The targets of the source list: the Moon, the Sun and the fixed radio
-// sources, with the key that chooses each on the source screen.
+// The source screen's list: for each target of the source list (its number
+// and name are the catalogue's, astro/source_catalogue.h) the key that
+// chooses it, its row, its key label and its line in the line's colour.
 #include <span>
 #include <string_view>
 
 #include "console/colors.h"
 #include "console/keyboard.h"
 
-struct SourceEntry {
+struct SourceLine {
   KeyType key;
   int source;             // Source number
   int row;                // row of the list
   std::string_view label; // key label in white
   std::string_view line;  // list line in its colour
   Color colour;
-  std::string_view name;  // SourceName
 };
 
-std::span<const SourceEntry> SourceList();
+std::span<const SourceLine> SourceLines();
 
-// The entry for a Source number or a key; nullptr when there is none.
-const SourceEntry* SourceByNumber(int source);
-const SourceEntry* SourceByKey(KeyType key);
+// The line for a Source number or a key; nullptr when there is none.
+const SourceLine* SourceLineByNumber(int source);
+const SourceLine* SourceLineByKey(KeyType key);

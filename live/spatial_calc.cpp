@@ -13,7 +13,6 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/dms.h"
-#include "core/state.h"
 #include "live/cells.h"
 #include "live/live.h"
 #include "live/moment_positions.h"
@@ -21,6 +20,7 @@
 #include "live/position_texts.h"
 #include "live/shifted_moment.h"
 #include "live/world_locations.h"
+#include "shared/state.h"
 
 namespace {
 constexpr int kHome = 1;

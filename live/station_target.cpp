@@ -1,9 +1,9 @@
 #include "live/station_target.h"
 
 #include "astro/angles.h"
-#include "core/state.h"
 #include "live/moment_positions.h"
 #include "live/periods.h"
+#include "shared/state.h"
 
 namespace {
 constexpr int kMoon = 1, kSun = 2;

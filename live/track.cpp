@@ -11,7 +11,6 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "live/cells.h"
 #include "live/large_digits.h"
 #include "live/live.h"
@@ -20,6 +19,7 @@
 #include "live/track_figures.h"
 #include "live/track_screen.h"
 #include "live/track_station.h"
+#include "shared/state.h"
 
 namespace {
 // Seconds of the minute at which the position is calculated again.

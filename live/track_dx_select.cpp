@@ -6,10 +6,10 @@
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "live/cells.h"
 #include "live/track_screen.h"
 #include "locations/station_choice.h"
+#include "shared/state.h"
 
 namespace {
 struct Step {

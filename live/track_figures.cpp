@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "astro/sky.h"
+#include "astro/source_catalogue.h"
 #include "console/colors.h"
 #include "console/cp437.h"
 #include "console/format.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "feed/feed_moment.h"
 #include "live/cells.h"
 #include "live/live_clock.h"
 #include "live/moment_positions.h"
 #include "live/servicing_platform.h"
-#include "live/source_table.h"
 #include "live/station_target.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 
 namespace {

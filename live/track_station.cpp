@@ -6,10 +6,10 @@
 #include "astro/angles.h"
 #include "console/colors.h"
 #include "console/crt.h"
-#include "core/state.h"
 #include "live/cells.h"
 #include "live/live_clock.h"
 #include "live/servicing_platform.h"
+#include "shared/state.h"
 #include "station/station_config.h"
 
 namespace {

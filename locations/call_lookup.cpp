@@ -7,10 +7,10 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/atomic_file.h"
-#include "core/state.h"
 #include "locations/call_list.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "locations/dx_station.h"
 #include "locations/geodesic.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
+#include "shared/state.h"
 
 namespace {
 

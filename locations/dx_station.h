@@ -2,7 +2,7 @@
 // Everything of the DX station in force that a choice, a grid conversion or
 // the test data of the distance calculator can change, so that a screen the
 // user backs out of can give the DX station back exactly as it was.
-#include "core/state.h"
+#include "shared/state.h"
 
 struct DxStationCopy {
   PString<15> DXQTH;

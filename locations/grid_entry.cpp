@@ -7,9 +7,9 @@
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "locations/grid.h"
 #include "locations/locations.h"
+#include "shared/state.h"
 
 namespace {
 

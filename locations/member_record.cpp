@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/binary_io.h"
-#include "core/real48.h"
+#include "shared/real48.h"
 
 namespace {
 

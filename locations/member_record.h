@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "locations/locations_state.h"
+#include "shared/locations_state.h"
 
 using MemberBytes = std::array<uint8_t, MemberSize>;
 

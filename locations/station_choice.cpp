@@ -2,9 +2,9 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "locations/dx_station.h"
 #include "locations/locations.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/atomic_file.h"
 #include "core/binary_io.h"
 #include "core/notice.h"
-#include "core/state.h"
 #include "locations/member_record.h"
+#include "shared/state.h"
 
 StationFileResult ParseStationFile(std::string_view bytes, MemberArray& members, int16_t& membership) {
   if (bytes.size() < MemberSize || bytes.size() % MemberSize != 0) return FileFaulty;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "locations/locations_state.h"
+#include "shared/locations_state.h"
 
 inline constexpr const char* StationFileName = "EME2.DAT";
 

@@ -3,15 +3,14 @@
 #include <charconv>
 #include <string>
 
+#include "config/config.h"
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "core/home_buffer.h"
 #include "core/settings_file.h"
-#include "core/state.h"
 #include "core/station_form.h"
 #include "core/utc_offset.h"
 #include "locations/dx_station.h"
@@ -19,6 +18,7 @@
 #include "locations/locations.h"
 #include "locations/member_record.h"
 #include "locations/station_file.h"
+#include "shared/state.h"
 
 namespace {
 

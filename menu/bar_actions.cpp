@@ -1,7 +1,7 @@
 // The menu bar: each item opens its pull-down.
-#include "core/state.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 
 void OpenCalculations() { GeneralMenuProc(CalculationMenu); }
 void OpenLocations() { GeneralMenuProc(DXSelectMenu); }

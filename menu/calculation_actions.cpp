@@ -1,13 +1,15 @@
 // The lines of the Calculations menu.
 #include "astro/sky.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
 #include "performance/performance.h"
 #include "planner/planner_screen.h"
+#include "shared/state.h"
+#include "skeds/ranking_screen.h"
+#include "skeds/sheet_screen.h"
+#include "tables/date_entry.h"
 #include "tables/tables.h"
 
 namespace {
@@ -19,27 +21,42 @@ void ResetRequestFlags() {
 }
 
 // Sky table, date range, then the table unless the date entry was abandoned.
-void RunTable(void (*table)()) {
+// A planner given is what F9 opens on the date entry.
+void RunTable(void (*table)(), void (*planner)() = nullptr) {
   Noise_Data();
-  Day_Data();
+  if (planner)
+    Day_Data_With_Planner(planner);
+  else
+    Day_Data();
   if (state.ExitOut != 1) table();
   ResetRequestFlags();
 }
 
-// F9 on the common windows' date entry opens the window planner while that
-// table asks for its dates.
+// The sked screens the planner opens: the stations ranked over the page's
+// days (F2) and the sked sheet at the cursor (F3).
+struct SkedsOnPlanner {
+  SkedsOnPlanner() {
+    SetPlannerHandOffs({.stations = [](const PlannerView& v) {
+                          return Sked_Stations(v.firstDn, static_cast<int>(v.days.size()), v.settings.minElDeg);
+                        },
+                        .sheet = [](const PlannerView& v, double dn, int minute) {
+                          Sked_Sheet(dn, minute, v.settings.minElDeg);
+                        }});
+  }
+  ~SkedsOnPlanner() { SetPlannerHandOffs({}); }
+  SkedsOnPlanner(const SkedsOnPlanner&) = delete;
+  SkedsOnPlanner& operator=(const SkedsOnPlanner&) = delete;
+};
+
+// What F9 opens on the common windows' date entry.
 void PlannerFromDateEntry() {
   if (state.DXQTH.empty()) {
     SelectDXFirstNotice();
     return;
   }
+  const SkedsOnPlanner skeds;
   Window_Planner();
 }
-
-struct PlannerOnDateEntry {
-  PlannerOnDateEntry() { SetDateEntryPlanner(PlannerFromDateEntry); }
-  ~PlannerOnDateEntry() { SetDateEntryPlanner(nullptr); }
-};
 
 }  // namespace
 
@@ -56,8 +73,7 @@ void CommonWindowsAction() {
     return;
   }
   if (state.InvalidHMTime || state.InvalidDXTime) StationsTimeZoneNotice();
-  const PlannerOnDateEntry planner;
-  RunTable(Home_DX_Calc);
+  RunTable(Home_DX_Calc, PlannerFromDateEntry);
 }
 
 void SunPositionAction() { RunTable(Home_Sun_Calc); }

@@ -1,11 +1,11 @@
 // The lines of the Locations menu. Each ends by bringing the menu back with
 // the line just used highlighted and the current-settings line up to date.
 #include "console/screen.h"
-#include "core/state.h"
 #include "locations/locations.h"
 #include "locations/station_choice.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "console/crt.h"
 #include "console/format.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 
 uint8_t bNorm = RoleAttr(Role::MenuText);
 uint8_t bCharHi = RoleAttr(Role::MenuInitial);

@@ -6,7 +6,7 @@
 
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/pstring.h"
+#include "shared/pstring.h"
 
 struct MenuItem {
   PString<36> ItemLabel;

@@ -4,9 +4,9 @@
 
 #include "console/crt.h"
 #include "console/format.h"
-#include "core/state.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 
 MenuType MainBarMenu;
 MenuType CalculationMenu;

@@ -1,15 +1,16 @@
 // The lines of the General Setup menu. Each changes its setting, then brings
 // the menu back with the new labels and the line just used highlighted.
 #include "console/screen.h"
-#include "core/date_entry.h"
 #include "core/home_editor.h"
 #include "core/settings_file.h"
 #include "core/setup_boxes.h"
 #include "core/station_setup.h"
-#include "core/state.h"
 #include "live/live.h"
 #include "menu/menu_actions.h"
 #include "menu/menus.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
+#include "tables/date_entry.h"
 #include "tables/report.h"
 
 namespace {

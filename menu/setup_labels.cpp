@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "console/format.h"
-#include "core/state.h"
 #include "menu/menus.h"
+#include "shared/state.h"
 
 namespace {
 

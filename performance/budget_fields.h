@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/state.h"
+#include "shared/state.h"
 
 struct BudgetField {
   Real CoreState::*a;  // station A's value

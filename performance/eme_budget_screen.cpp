@@ -8,7 +8,6 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "core/settings_file.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "performance/antenna_gain.h"
 #include "performance/budget_bands.h"
@@ -17,6 +16,7 @@
 #include "performance/eme_budget.h"
 #include "performance/field_text.h"
 #include "performance/performance.h"
+#include "shared/state.h"
 
 namespace {
 // Working variables of the budget, kept between visits like the rest of the

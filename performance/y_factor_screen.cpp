@@ -10,11 +10,11 @@
 #include "console/format.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "core/pstring.h"
-#include "core/state.h"
 #include "performance/field_text.h"
 #include "performance/performance.h"
 #include "performance/y_factor.h"
+#include "shared/pstring.h"
+#include "shared/state.h"
 
 namespace {
 enum Marker : int {

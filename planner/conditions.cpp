@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state.h"
 #include "performance/budget_formulas.h"
+#include "shared/state.h"
 
 namespace {
 // The distance formula's constants: RO = 0.996986 / (1 + 0.0549 cos(...)).

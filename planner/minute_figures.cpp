@@ -4,8 +4,8 @@
 #include "astro/polarisation.h"
 #include "astro/sky.h"
 #include "astro/time_scales.h"
-#include "core/state.h"
 #include "planner/minute_sweep.h"
+#include "shared/state.h"
 #include "tables/table_specs.h"
 
 MinuteFigures FiguresAt(double dn, int minute) {

@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "astro/moment.h"
 #include "astro/time_scales.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ void BeginDay(double dn) {
   Date_to_Day_Number();
 }
 
-DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg) {
   const double geocentric = state.RD * sight.geocentricElevation;
   const double shown = state.RD * sight.elevation;
-  Tracked t;
+  StationMinute t;
   if (FNA(sight.geocentricElevation) > 0) {
     t.shownEl = FNA(sight.elevation);
     t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
@@ -68,6 +68,12 @@ DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
     margin = std::max(0.0, minElDeg - kRoundingMargin) - geocentric;
   }
   if (margin > 0) t.holdsFor = static_cast<int>(std::floor(margin / kElevationDegreesPerMinute));
+  return t;
+}
+
+DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+  Tracked t;
+  static_cast<StationMinute&>(t) = PlannerViewOf(sight, minElDeg);
   return t;
 }
 

@@ -25,6 +25,17 @@ void BeginDay(double dn);
 // after (NaN between).
 void SweepDay(double dn, double minElDeg, DayMinutes& out);
 
+// What one station's sighting says at a minute by that rule: whether the
+// Moon counts as up there, the elevation shown, and for how many following
+// minutes that surely stays so. The sweeps below and any planning over many
+// stations go by it.
+struct StationMinute {
+  bool up = false;
+  double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
+  int holdsFor = 0;    // following minutes whose state surely stays the same
+};
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg);
+
 // The same, a part of the day at a time, in the order of time (so that the
 // work for a slice can follow its minutes while the astronomy has that hour
 // at hand).
@@ -39,10 +50,7 @@ class DaySweep {
 
  private:
   // What is known of one station's Moon at a minute.
-  struct Tracked {
-    bool up = false;
-    double shownEl = 0;  // degrees (FNA of the parallax-corrected elevation)
-    int holdsFor = 0;    // following minutes whose state surely stays the same
+  struct Tracked : StationMinute {
     bool Known() const { return holdsFor > 0; }
     bool KnownDown() const { return Known() && !up; }
   };

@@ -4,12 +4,12 @@
 #include <deque>
 #include <limits>
 
-#include "core/config.h"
-#include "core/state.h"
+#include "config/config.h"
 #include "planner/conditions.h"
 #include "planner/lower_elevation_extremes.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 
 namespace {
 

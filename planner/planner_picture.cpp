@@ -11,9 +11,9 @@
 #include "astro/time_scales.h"
 #include "console/colors.h"
 #include "console/format.h"
-#include "core/state.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
 
@@ -417,7 +417,8 @@ PlannerPicture ScreenPicture(const std::vector<PlannerDay>& all, const PageMarks
   while (p.rows.size() < kLegendRow - 1) p.rows.push_back(BlankRow());
   if (overlay.legend) {
     // The notes over the last days, a blank row above them.
-    const std::vector<PictureRow> notes = LegendNotes(settings, star);
+    std::vector<PictureRow> notes = LegendNotes(settings, star);
+    if (!overlay.keys.empty()) notes.push_back(TextRow(overlay.keys, Yellow));
     const size_t first = kLegendRow - 2 - notes.size();
     p.rows[first] = BlankRow();
     std::copy(notes.begin(), notes.end(), p.rows.begin() + static_cast<long>(first + 1));

@@ -30,6 +30,7 @@ struct ScreenOverlay {
   bool legend = false;  // the whole legend, over the last days of the page
   std::string notice;   // a message on the legend row, until the next key
   bool refused = false;  // the notice says why a key did nothing
+  std::string keys;      // with the legend: a line on keys that open other screens
 };
 
 // Title, the precise model's note, the UTC and home local time scales, one

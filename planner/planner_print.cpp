@@ -1,8 +1,8 @@
 #include "planner/planner_print.h"
 
-#include "core/date_entry.h"
-#include "core/state.h"
 #include "planner/planner_text.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
 #include "tables/printer_page.h"
 #include "tables/report.h"
 

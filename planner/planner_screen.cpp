@@ -9,10 +9,18 @@
 #include "console/crt.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/state.h"
 #include "planner/planner_print.h"
+#include "shared/state.h"
 
 namespace {
+
+PlannerHandOffs& HandOffs() {
+  static PlannerHandOffs handOffs;
+  return handOffs;
+}
+
+// The keys of the hand-offs, for the whole legend.
+constexpr const char* kHandOffKeys = "[F2] Stations ranked for skeds over these days  [F3] Sked sheet at the cursor";
 
 // The pages keep to the years the date entry accepts, 1600 to 3000.
 double FirstDayAllowed() { return Day_Number_of_Date(1600, 1, 1); }
@@ -81,7 +89,26 @@ void TurnTo(PlannerView& v, double firstDn) {
   if (v.marks.cursorOn) ReadCursor(v);
 }
 
+// F2: the ranked stations; the page again for a station chosen there.
+void OpenStations(PlannerView& v) {
+  if (!HandOffs().stations || !HandOffs().stations(v)) return;
+  PlanPage(v);
+  if (v.marks.cursorOn) ReadCursor(v);
+}
+
+// F3: the sked sheet at the cursor, which shows first where it would on an arrow.
+void OpenSheet(PlannerView& v) {
+  if (!HandOffs().sheet) return;
+  if (!v.marks.cursorOn) {
+    ShowCursor(v);
+    ReadCursor(v);
+  }
+  HandOffs().sheet(v, v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
+}
+
 }  // namespace
+
+void SetPlannerHandOffs(const PlannerHandOffs& handOffs) { HandOffs() = handOffs; }
 
 PlannerView OpenPlannerView(double startDn, double nowDn, int nowMinute, const PlannerSettings& settings) {
   PlannerView v;
@@ -130,6 +157,13 @@ PlannerStep PlannerKey(PlannerView& v, KeyType key) {
       break;
     case F1:
       v.overlay.legend = !legendWasShown;
+      if (HandOffs().stations || HandOffs().sheet) v.overlay.keys = kHandOffKeys;
+      break;
+    case F2:
+      OpenStations(v);
+      break;
+    case F3:
+      OpenSheet(v);
       break;
     case F10:
       PrintPage(v);

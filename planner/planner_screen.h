@@ -1,6 +1,7 @@
 #pragma once
 // The window planner's screen: 20 days at a time, a cursor that reads out the
 // table's figures, paging, printing.
+#include <functional>
 #include <vector>
 
 #include "console/keyboard.h"
@@ -26,6 +27,18 @@ void DrawPlanner(const PlannerView& view);
 // Acts on one key: moves the cursor, turns the page, shows the legend,
 // prints; Leave on Escape. A notice shown lasts until the next key.
 PlannerStep PlannerKey(PlannerView& view, KeyType key);
+
+// Screens of other parts of the program the planner opens, set by whoever
+// wires the program together (unset, their keys do nothing): with F2 the
+// stations ranked over the page's days, with F3 the sked sheet of the window
+// at the cursor (day number and minute of the day of the cursor's slice).
+struct PlannerHandOffs {
+  // True when it made another station the DX station: the page is planned
+  // again for it.
+  std::function<bool(const PlannerView&)> stations;
+  std::function<void(const PlannerView&, double dn, int minute)> sheet;
+};
+void SetPlannerHandOffs(const PlannerHandOffs& handOffs);
 
 // Opened with F9 from the Common EME Windows date entry: the planner for the
 // start day shown there and the DX station in force, until Escape. The

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/config.h"
+#include "config/config.h"
 
 namespace {
 bool ParseReal(const std::string& text, double& out) {

@@ -12,7 +12,7 @@
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/day_heading.h"
 #include "tables/model_note.h"
 #include "tables/table_moment.h"

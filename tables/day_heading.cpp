@@ -2,7 +2,7 @@
 
 #include "astro/time_scales.h"
 #include "console/colors.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/model_note.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/report.h"
 
 namespace {

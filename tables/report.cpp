@@ -8,8 +8,8 @@
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
 #include "tables/printer_page.h"
 
 namespace {

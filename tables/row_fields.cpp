@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/format.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 std::string Cat(std::initializer_list<std::string_view> parts) {
   std::string out;

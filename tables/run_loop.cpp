@@ -7,8 +7,8 @@
 #include "console/crt.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
 #include "tables/model_note.h"
 #include "tables/report.h"
 

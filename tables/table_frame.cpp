@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/crt.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/report.h"
 
 namespace {

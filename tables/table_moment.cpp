@@ -1,7 +1,7 @@
 #include "tables/table_moment.h"
 
 #include "astro/time_scales.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 UtcMoment TableMoment() {
   const auto& s = state;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "astro_test_support.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

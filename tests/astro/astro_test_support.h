@@ -5,7 +5,7 @@
 
 #include "astro/classic_state.h"
 #include "astro/time_scales.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 inline void SetAstroConstants() {
   state.TP = 6.283185307;

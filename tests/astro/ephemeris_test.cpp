@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "astro_test_support.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

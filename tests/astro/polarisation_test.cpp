@@ -6,7 +6,7 @@
 
 #include "astro/ephemeris.h"
 #include "astro_test_support.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

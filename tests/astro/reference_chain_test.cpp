@@ -15,7 +15,7 @@
 #include "astro/moment.h"
 #include "astro_test_support.h"
 #include "step_by_step.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

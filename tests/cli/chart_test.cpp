@@ -11,8 +11,8 @@
 #include "cli_run.h"
 #include "console/cp437.h"
 #include "console/headless.h"
-#include "core/state.h"
 #include "planner/planner_screen.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "cli_run.h"
 #include "console/headless.h"
 #include "console/printer.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/tables.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "astro/source_catalogue.h"
 #include "cli_run.h"
 #include "console/cp437.h"
-#include "live/source_table.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "console/screen.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "temp_dir.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "file_size_limit.h"
+#include "shared/state.h"
 #include "temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "console/headless.h"
 #include "console/screen.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -56,7 +56,7 @@ settings() { (cd "$tmp/build" && find . \( -name flags.make -o -name link.txt \)
 
 configure "$tmp/setup.args"
 settings >"$tmp/after-setup"
-grep -q "menu/CMakeFiles/selvcore.dir/flags.make" "$tmp/after-setup" || fail "scripts/setup does not configure selvcore"
+grep -q "app/CMakeFiles/selvcore.dir/flags.make" "$tmp/after-setup" || fail "scripts/setup does not configure selvcore"
 configure "$tmp/test.args"
 settings >"$tmp/after-test"
 changed="$(join -1 2 -2 2 "$tmp/after-setup" "$tmp/after-test" | awk '$2 != $3 {print $1}')"

@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
+#include "app/selvcore.h"
+#include "config/config.h"
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/headless.h"
 #include "console/printer.h"
-#include "core/config.h"
-#include "menu/program.h"
 
 namespace fs = std::filesystem;
 

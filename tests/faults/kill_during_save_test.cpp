@@ -15,8 +15,8 @@
 
 #include "core/atomic_file.h"
 #include "core/settings_file.h"
-#include "core/state.h"
 #include "locations/station_file.h"
+#include "shared/state.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
+#include "app/selvcore.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "menu/program.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "app/selvcore.h"
 #include "console/headless.h"
-#include "menu/program.h"
 
 namespace fs = std::filesystem;
 

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "feed/feed_file.h"
 
 namespace {

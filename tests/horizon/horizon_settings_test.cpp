@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "tests/core/temp_dir.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "tests/core/temp_dir.h"
 
 namespace {

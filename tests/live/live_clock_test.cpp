@@ -9,7 +9,7 @@
 
 #include "console/crt.h"
 #include "console/headless.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 namespace {
 

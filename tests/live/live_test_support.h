@@ -14,7 +14,7 @@
 #include "console/headless.h"
 #include "console/screen.h"
 #include "core/startup.h"
-#include "core/state.h"
+#include "shared/state.h"
 
 constexpr double kPi = 3.14159265358979323846;
 inline double Rad(double degrees) { return degrees * kPi / 180; }

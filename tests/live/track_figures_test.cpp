@@ -17,9 +17,9 @@
 #include <string>
 
 #include "astro/echo_figures.h"
+#include "config/config.h"
 #include "console/format.h"
 #include "console/pckeys.h"
-#include "core/config.h"
 #include "live/live.h"
 #include "live_test_support.h"
 #include "planner/planner_day.h"

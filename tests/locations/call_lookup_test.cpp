@@ -7,10 +7,10 @@
 
 #include "console/colors.h"
 #include "console/headless.h"
-#include "core/state.h"
 #include "locations/call_list.h"
 #include "locations/locations.h"
 #include "locations_test_support.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "console/colors.h"
 #include "console/headless.h"
-#include "core/state.h"
 #include "locations/locations.h"
 #include "locations_test_support.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "console/headless.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "locations/station_file.h"
+#include "shared/state.h"
 
 class LocationsTest : public ::testing::Test {
  protected:

@@ -11,8 +11,8 @@
 
 #include "console/colors.h"
 #include "console/headless.h"
-#include "core/state.h"
 #include "locations_test_support.h"
+#include "shared/state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "console/pckeys.h"
 #include "console/screen.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "menu/menu_actions.h"
+#include "shared/state.h"
 #include "tests/menu/selvcore_harness.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/selvcore.h"
 #include "console/headless.h"
 #include "core/settings_file.h"
-#include "core/state.h"
-#include "menu/program.h"
+#include "shared/state.h"
 #include "tests/core/temp_dir.h"
 
 class Recorder : public HeadlessPlatform {

@@ -1,10 +1,10 @@
 // The start-up order as the operator sees it: settings, options file, clock.
 #include <gtest/gtest.h>
 
+#include "config/config.h"
 #include "console/crt.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/config.h"
 #include "tests/menu/selvcore_harness.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "console/screen.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "core/station_setup.h"
 #include "performance/performance.h"
 #include "screen_checks.h"
+#include "shared/state.h"
 
 namespace {
 

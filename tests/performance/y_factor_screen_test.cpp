@@ -9,9 +9,9 @@
 #include "console/pckeys.h"
 #include "console/screen.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "performance/performance.h"
 #include "screen_checks.h"
+#include "shared/state.h"
 
 namespace {
 

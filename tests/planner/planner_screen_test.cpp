@@ -16,11 +16,11 @@
 #include "console/format.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "core/state.h"
 #include "menu/menu_actions.h"
 #include "planner/planner_chart.h"
 #include "planner/planner_screen.h"
 #include "planner/planner_text.h"
+#include "shared/state.h"
 #include "tests/core/temp_dir.h"
 #include "tests/planner/planner_fixture.h"
 

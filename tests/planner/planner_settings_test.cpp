@@ -2,10 +2,10 @@
 // value is reported and the default kept. The beam width sets the sun mark.
 #include <gtest/gtest.h>
 
-#include "core/config.h"
-#include "core/state.h"
+#include "config/config.h"
 #include "planner/planner_day.h"
 #include "planner/sun_mark.h"
+#include "shared/state.h"
 #include "tests/core/temp_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "core/config.h"
+#include "config/config.h"
 #include "station/station_config.h"
 #include "tests/core/temp_dir.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "../live/live_test_support.h"
-#include "core/config.h"
+#include "config/config.h"
 #include "live/live.h"
 #include "station/station_control.h"
 #include "shared/civil_date.h"

@@ -14,8 +14,8 @@
 
 #include "../live/live_test_support.h"
 #include "astro/angles.h"
+#include "config/config.h"
 #include "console/pckeys.h"
-#include "core/config.h"
 #include "daemons.h"
 #include "live/live.h"
 #include "station/follow.h"

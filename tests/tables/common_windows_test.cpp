@@ -8,7 +8,7 @@
 
 #include "console/colors.h"
 #include "console/headless.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "table_fixture.h"
 #include "tables/tables.h"
 

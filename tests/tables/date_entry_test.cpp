@@ -9,9 +9,10 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "core/date_entry.h"
-#include "core/state.h"
+#include "printer/printer_notice.h"
+#include "shared/state.h"
 #include "table_fixture.h"
+#include "tables/date_entry.h"
 
 namespace {
 

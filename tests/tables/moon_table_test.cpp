@@ -12,7 +12,7 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "table_fixture.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"

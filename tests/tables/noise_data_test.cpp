@@ -13,7 +13,7 @@
 #include "console/crt.h"
 #include "console/headless.h"
 #include "console/platform.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "tables/tables.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "app/selvcore.h"
 #include "console/pckeys.h"
 #include "console/screen.h"
-#include "menu/program.h"
 #include "tests/menu/menu_script.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "console/headless.h"
 #include "console/printer.h"
 #include "console/screen.h"
-#include "core/state.h"
+#include "shared/state.h"
 #include "../core/file_size_limit.h"
 #include "table_fixture.h"
 #include "tables/report.h"

@@ -15,8 +15,8 @@
 #include "console/headless.h"
 #include "console/printer.h"
 #include "core/startup.h"
-#include "core/state.h"
 #include "reference_model.h"
+#include "shared/state.h"
 
 constexpr double kDR = 0.01745329252;
 

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to the header-only bottom folder; kept so the includes elsewhere stay.
-#include "shared/locations_state.h"

@@ -1,0 +1,278 @@
+// selvcore skeds and sked through the real binary: the ranking's minutes
+// against the chart's days, list files with bad lines, the sheet's figures
+// against `now` at each period start in both orders, the sheet's text for a
+// mail, CSV against JSON, and the usage errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+#include "locations/station_file.h"
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::string f;
+  std::istringstream in(line);
+  while (std::getline(in, f, ',')) out.push_back(f);
+  if (!line.empty() && line.back() == ',') out.push_back("");
+  return out;
+}
+
+// The rows of a CSV answer (no quoted fields in these), by column name.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
+  const auto lines = Lines(csv);
+  std::vector<std::map<std::string, std::string>> rows;
+  if (lines.empty()) return rows;
+  const auto names = Fields(lines[0]);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto values = Fields(lines[i]);
+    std::map<std::string, std::string> row;
+    for (size_t k = 0; k < names.size() && k < values.size(); ++k) row[names[k]] = values[k];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The minutes of a chart's day totals ("hh:mm" at column 52 of each day row).
+int ChartMinutes(const std::string& chart) {
+  int total = 0;
+  for (const std::string& line : Lines(chart)) {
+    if (line.size() < 10 || line[6] != '/' || line[3] != ' ') continue;
+    // Column 52 counts the cells of the day row, some of them wide in UTF-8:
+    // the total is the first "hh:mm" after the grid.
+    const size_t colon = line.find(':', 10);
+    if (colon == std::string::npos || colon < 2) continue;
+    total += std::stoi(line.substr(colon - 2, 2)) * 60 + std::stoi(line.substr(colon + 1, 2));
+  }
+  return total;
+}
+
+class CliSkeds : public ::testing::Test {
+ protected:
+  CliWorkDir dir;
+};
+
+TEST_F(CliSkeds, TheRankingsMinutesAreTheChartsDays) {
+  for (const char* dx : {"FN42", "JO62"}) {
+    SCOPED_TRACE(dx);
+    const CliResult chart = dir.Run({"chart", "--dx", dx, "--from", "2001-12-01", "--days", "30"});
+    ASSERT_EQ(chart.status, 0) << chart.err;
+    const CliResult r = dir.Run({"skeds", "--dx", dx, "--from", "2001-12-01", "--days", "30", "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = CsvRows(r.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::stoi(rows[0].at("total_min")), ChartMinutes(chart.out));
+  }
+}
+
+TEST_F(CliSkeds, TheStationListAndTheOperatorsEntriesByDefault) {
+  // An entry of the operator's own after the shipped 420.
+  auto members = std::make_unique<MemberArray>();
+  int16_t membership = 0;
+  ASSERT_EQ(ParseStationFile(dir.Get("EME2.DAT"), *members, membership), FileOk);
+  ASSERT_EQ(membership, 420);
+  Member& own = (*members)[421];
+  own.RecKind = Active;
+  own.DXCALL = "W1XYZ";
+  own.DXQTH = "Boston";
+  own.DXLAD = 42, own.DXLAM = 21, own.DXLAS = 'N';
+  own.DXLOD = 71, own.DXLOM = 4, own.DXLOS = 'W';
+  own.DXGMT = -5;
+  dir.Put("EME2.DAT", BuildStationFile(*members, 421));
+  const CliResult r = dir.Run({"skeds", "--from", "2001-12-01"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "# model: classic");
+  EXPECT_EQ(lines[1], "Skeds of ZZ1EME (QF22nm) on 144 MHz, 2001-12-01 to 2001-12-07 UTC");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  // Every 144 MHz station of the shipped EMEDUBUS.TXT, SM5EXA (no grid
+  // square) last with why.
+  std::string calls;
+  for (size_t i = 5; i < lines.size(); ++i) calls += lines[i].substr(0, lines[i].find(' ')) + " ";
+  for (const char* call : {"K1ABC", "G4XYZ", "VK2EXA", "W1XYZ", "SM5EXA"})
+    EXPECT_NE(calls.find(call), std::string::npos) << call;
+  EXPECT_EQ(lines.back(), "SM5EXA     no usable position: EMEDUBUS.TXT gives no grid square");
+
+  const CliResult csv = dir.Run({"skeds", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(Lines(csv.out).at(0),
+            "dx,windows,total_min,longest_start_utc,longest_min,best_day,best_el_deg,best_degradation_db,dx_grid,note,"
+            "home_source,dx_source,model");
+  // Most minutes first.
+  const auto rows = CsvRows(csv.out);
+  ASSERT_EQ(rows.size(), 5u);
+  for (const auto& row : rows) {
+    if (row.at("dx") != "W1XYZ") continue;
+    EXPECT_EQ(row.at("dx_source"), "database #421");
+  }
+  for (size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i].at("total_min").empty()) continue;
+    EXPECT_GE(std::stoi(rows[i - 1].at("total_min")), std::stoi(rows[i].at("total_min")));
+  }
+}
+
+TEST_F(CliSkeds, AStationWithoutAWindowIsListedLastWithNone) {
+  // QF22nm's antipode: the Moon is never up at both.
+  const CliResult r = dir.Run({"skeds", "--dx", "37.5,-34.916667", "--dx", "FN42", "--from", "2001-12-01", "--format", "csv"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].at("dx"), "FN42ll");
+  EXPECT_EQ(rows[1].at("windows"), "0");
+  EXPECT_EQ(rows[1].at("total_min"), "0");
+  EXPECT_EQ(rows[1].at("note"), "none");
+  EXPECT_EQ(rows[1].at("best_day"), "");
+  const CliResult text = dir.Run({"skeds", "--dx", "37.5,-34.916667", "--from", "2001-12-01"});
+  EXPECT_EQ(Lines(text.out).back().substr(11), "none");
+}
+
+TEST_F(CliSkeds, AListFileWithBadLinesRanksTheRest) {
+  dir.Put("mylist.txt",
+          "# my weekend list\n"
+          "FN42\n"
+          "ZZ99\n"
+          "\n"
+          "52.1,200\r\n"
+          "  K1ABC  \n"
+          "#421\n");
+  const CliResult r = dir.Run({"skeds", "--list", "mylist.txt", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("selvcore: mylist.txt:3: ZZ99: not a Maidenhead locator"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("selvcore: mylist.txt:5: 52.1,200: latitude must lie within"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("selvcore: mylist.txt:7: #421: EME2.DAT has entries #1 to #"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("selvcore: --list mylist.txt: 3 lines named no station and were left out"), std::string::npos)
+      << r.err;
+  std::vector<std::string> ranked;
+  for (const auto& row : CsvRows(r.out)) ranked.push_back(row.at("dx") + " " + row.at("dx_source"));
+  std::sort(ranked.begin(), ranked.end());
+  EXPECT_EQ(ranked, (std::vector<std::string>{"FN42ll locator", "K1ABC call list"}));
+
+  const CliResult missing = dir.Run({"skeds", "--list", "nothere.txt"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "selvcore: --list nothere.txt: cannot be read\n");
+}
+
+TEST_F(CliSkeds, ACallFoundOnlyByItsPrefixUnderExact) {
+  dir.Put("list.txt", "G9ZZZ\nFN42\n");
+  const CliResult named = dir.Run({"skeds", "--list", "list.txt", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_NE(named.err.find("list.txt:1: G9ZZZ: not in EMEDUBUS.TXT; country entry"), std::string::npos) << named.err;
+  EXPECT_EQ(CsvRows(named.out).size(), 2u);
+  const CliResult exact = dir.Run({"skeds", "--exact", "--list", "list.txt", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(exact.status, 1);
+  EXPECT_EQ(CsvRows(exact.out).size(), 1u);
+}
+
+TEST_F(CliSkeds, TheSheetsFiguresAreNowsAtEachPeriodStart) {
+  for (const char* first : {"home", "dx"}) {
+    SCOPED_TRACE(first);
+    const CliResult r =
+        dir.Run({"sked", "--dx", "FN42", "--at", "2001-12-01T10:30", "--first", first, "--format", "csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto periods = CsvRows(r.out);
+    ASSERT_GT(periods.size(), 10u);
+    const std::string start = periods.front().at("window_start_utc"), end = periods.front().at("window_end_utc");
+    EXPECT_LE(start, "2001-12-01T10:30:00Z");
+    EXPECT_GT(end, "2001-12-01T10:30:00Z");
+    for (size_t i = 0; i < periods.size(); ++i) {
+      const auto& p = periods[i];
+      // 1-minute periods (the shipped setting): first periods at even minutes.
+      const int minute = std::stoi(p.at("period_start_utc").substr(14, 2));
+      EXPECT_EQ(p.at("period"), minute % 2 == 0 ? "1" : "2");
+      EXPECT_EQ(p.at("tx"), (p.at("period") == "1") == (std::string(first) == "home") ? "home" : "dx");
+      EXPECT_EQ(p.at("first_rule"), "first_option");
+      if (i >= 3 && i + 2 < periods.size()) continue;  // the first three and the last two against now
+      SCOPED_TRACE(p.at("period_start_utc"));
+      const auto now = CsvRows(dir.Run({"now", "--dx", "FN42", "--at", p.at("period_start_utc"), "--format", "csv"}).out);
+      const auto fromDx =
+          CsvRows(dir.Run({"now", "--home", "FN42", "--at", p.at("period_start_utc"), "--format", "csv"}).out);
+      ASSERT_EQ(now.size(), 1u);
+      ASSERT_EQ(fromDx.size(), 1u);
+      EXPECT_EQ(p.at("home_el_deg"), now[0].at("el_deg"));
+      EXPECT_EQ(p.at("dx_el_deg"), now[0].at("dx_el_deg"));
+      EXPECT_EQ(p.at("home_echo_doppler_hz"), now[0].at("echo_doppler_hz"));
+      EXPECT_EQ(p.at("dx_doppler_hz"), now[0].at("dx_doppler_hz"));
+      EXPECT_EQ(p.at("pol_offset_deg"), now[0].at("pol_offset_deg"));
+      EXPECT_EQ(p.at("dx_echo_doppler_hz"), fromDx[0].at("echo_doppler_hz"));
+    }
+  }
+}
+
+TEST_F(CliSkeds, TheSheetsTextIsForAMail) {
+  const CliResult r = dir.Run({"sked", "--dx", "K1ABC", "--at", "2001-12-01T10:30"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_GT(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "# model: classic");
+  EXPECT_EQ(lines[1], "EME sked ZZ1EME (QF22nm) - K1ABC (FN42ch), 144 MHz");
+  EXPECT_EQ(lines[2].substr(0, 9), "Window   ");
+  EXPECT_EQ(lines[5], "TX 1st   ZZ1EME (by the transmit sequence setting), 2nd K1ABC");
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 72u) << line;
+    for (char c : line) EXPECT_TRUE(c >= 32 && c <= 126) << line;
+  }
+  // As many period lines as CSV rows.
+  const auto csv = CsvRows(dir.Run({"sked", "--dx", "K1ABC", "--at", "2001-12-01T10:30", "--format", "csv"}).out);
+  const size_t periodLines =
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > 8 && l[2] == ':' && l[5] == ':'; });
+  EXPECT_EQ(periodLines, csv.size());
+}
+
+TEST_F(CliSkeds, CsvAndJsonHoldTheSameRows) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"skeds", "--from", "2001-12-01", "--dx", "FN42", "--dx", "JO62"},
+        std::vector<std::string>{"sked", "--dx", "FN42", "--at", "2001-12-01T10:30"}}) {
+    SCOPED_TRACE(args.front());
+    auto csvArgs = args, jsonArgs = args;
+    csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+    const auto rows = CsvRows(dir.Run(csvArgs).out);
+    const auto json = Lines(dir.Run(jsonArgs).out);
+    ASSERT_EQ(json.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+      for (const auto& [name, value] : rows[i]) {
+        const std::string text = "\"" + name + "\":\"" + value + "\"", number = "\"" + name + "\":" + value;
+        EXPECT_TRUE(json[i].find(text) != std::string::npos || json[i].find(number + ",") != std::string::npos ||
+                    json[i].find(number + "}") != std::string::npos || (value.empty() && json[i].find("\"" + name + "\":null") != std::string::npos))
+            << name << " in " << json[i];
+      }
+  }
+}
+
+TEST_F(CliSkeds, UsageErrorsAndNoWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"skeds", "--from", "2001-12-01T10:00"}, 2, "--from takes a date"},
+      {{"skeds", "--min-minutes", "-3"}, 2, "--min-minutes -3: must be whole minutes, 0 to 1440"},
+      {{"skeds", "--days", "400"}, 2, "--days 400: must be a whole number of days, 1 to 366"},
+      {{"skeds", "--dx", "ZZ99"}, 2, "--dx ZZ99: not a Maidenhead locator"},
+      {{"skeds", "--at", "2001-12-01"}, 2, "option --at does not apply to skeds"},
+      {{"sked", "--at", "2001-12-01"}, 2, "sked needs a --dx STATION"},
+      {{"sked", "--dx", "FN42", "--first", "east"}, 2, "--first east: must be home or dx"},
+      {{"sked", "--dx", "FN42", "--dx", "JO62"}, 2, "option --dx given more than once"},
+      {{"sked", "--dx", "37.5,-34.916667", "--at", "2001-12-01"}, 1,
+       "no common window of ZZ1EME and HM27mm in the 31 days from 2001-12-01T00:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliResult r = dir.Run(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace

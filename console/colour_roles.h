@@ -56,6 +56,10 @@ enum class Role : uint8_t {
   FormLabel,
   // A form's own heading inside its green frame.
   FormHeading,
+  // The title of a form of the station database.
+  FormTitle,
+  // The title of a small box ("DX STATION").
+  BoxTitle,
   // A yellow box drawn round a group of fields or a message.
   Box,
   // The grey double frame of a set-up box.
@@ -78,6 +82,10 @@ enum class Role : uint8_t {
   DxStation,
   // The DX station's position beside the home station's.
   DxPosition,
+  // An arrow from one station's panel to the other's.
+  Pointer,
+  // The distance and the bearing between the stations.
+  Distance,
   // The state of a setting (the printer's "On", "Off").
   Setting,
   // A result worked out from the entries.
@@ -91,6 +99,18 @@ enum class Role : uint8_t {
   StationA,
   StationB,
   BudgetEntry,
+  // The station database's list: a group heading, a call sign or prefix,
+  // a place, what is typed at its prompt, and the page it is on.
+  ListHeading,
+  CallSign,
+  Place,
+  ListEntry,
+  PageMark,
+  // A station's details from the call sign list: the name of a detail, the
+  // detail, and the band that heads a block of them.
+  DetailLabel,
+  Detail,
+  DetailBand,
   // The sources of sky noise: a noise source, a quiet source, a pulsar.
   NoiseSource,
   QuietSource,
@@ -151,6 +171,8 @@ inline constexpr Entry kEntries[] = {
     {Role::Frame, Attr(Green, Black), kNormal},
     {Role::FormLabel, Attr(Green, Black), kNormal},
     {Role::FormHeading, Attr(Green, Black), kBright},
+    {Role::FormTitle, Attr(LightRed, Black), kBright},
+    {Role::BoxTitle, Attr(White, Black), kBright},
     {Role::Box, Attr(Yellow, Black), kNormal},
     {Role::SetupFrame, Attr(LightGray, Black), kNormal},
     {Role::PanelFrame, Attr(LightGreen, Black), kNormal},
@@ -162,6 +184,8 @@ inline constexpr Entry kEntries[] = {
     {Role::HomeStation, Attr(LightRed, Black), kBright},
     {Role::DxStation, Attr(LightCyan, Black), kBright},
     {Role::DxPosition, Attr(LightRed, Black), kBright},
+    {Role::Pointer, Attr(LightCyan, Black), kBright},
+    {Role::Distance, Attr(LightCyan, Black), kBright},
     {Role::Setting, Attr(LightRed, Black), kBright},
     {Role::Result, Attr(LightRed, Black), kBright},
     {Role::Supplied, Attr(LightCyan, Black), kNormal},
@@ -170,6 +194,14 @@ inline constexpr Entry kEntries[] = {
     {Role::StationA, Attr(LightRed, Black), kBright},
     {Role::StationB, Attr(LightCyan, Black), kBright},
     {Role::BudgetEntry, Attr(LightRed, Black), kBright},
+    {Role::ListHeading, Attr(LightRed, Black), kBright},
+    {Role::CallSign, Attr(LightGreen, Black), kBright},
+    {Role::Place, Attr(LightCyan, Black), kNormal},
+    {Role::ListEntry, Attr(LightCyan, Black), kBright},
+    {Role::PageMark, Attr(White, Black), kBright},
+    {Role::DetailLabel, Attr(Yellow, Black), kNormal},
+    {Role::Detail, Attr(LightGreen, Black), kBright},
+    {Role::DetailBand, Attr(LightRed, Black), kBright},
     {Role::NoiseSource, Attr(LightRed, Black), kNormal},
     {Role::QuietSource, Attr(LightCyan, Black), kNormal},
     {Role::Pulsar, Attr(LightMagenta, Black), kNormal},

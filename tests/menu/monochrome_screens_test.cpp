@@ -11,7 +11,7 @@
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "console/screen.h"
-#include "menu/program.h"
+#include "app/selvcore.h"
 #include "tests/console/monochrome_watch.h"
 #include "tests/core/temp_dir.h"
 #include "tests/menu/selvcore_harness.h"
@@ -51,6 +51,21 @@ const Case kCases[] = {
     {"BeamWidthBox", " Antennae Beam Width ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 5); k.Enter().Type("7.5").Enter(); }},
     {"UserPrinterBox", " Define User Printer ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 2); k.Enter().Enter().Enter().Enter(); }},
     {"SavedNotice", " Set up Parameters saved to EME0.DAT ", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 12); k.Enter(); }},
+    {"CallSign", " Call Sign?", [](HeadlessPlatform& k) { k.Type("l").Enter().Type("k1abc").Enter(); }},
+    {"CallSignNotFound", "Not Found", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 1); k.Enter().Type("nobody").Enter(); }},
+    {"GridSquare", " Grid Square", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 2); k.Enter().Type("jo01").Enter(); }},
+    {"GridSquareError", " Error", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 3); k.Enter().Type("zz").Enter(); }},
+    {"DatabaseList", " Page ",
+     [](HeadlessPlatform& k) { k.Type("l"); Down(k, 4); k.Enter().Ext(scan::PgDn).Type("zzz").Enter(); }},
+    {"UserDatabasePage", " User Data Base ", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 6); k.Enter().Ext(scan::PgUp); }},
+    {"AddForm", " ADD A NEW LOCATION",
+     [](HeadlessPlatform& k) { k.Type("l"); Down(k, 7); k.Enter().Type("1\r").Type("ZZ9ZZ\r").Type("+0100\r"); }},
+    {"DeleteQuestion", "Enter Number to Delete", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 8); k.Enter().Type("3\r"); }},
+    {"Distance", "Distance in Kms",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 9); k.Enter().Enter().Type("fn20xr").Enter();
+       k.Ext(scan::Left).Enter().Enter().Enter().Enter().Type("n").Type("q");
+     }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},
 };
 

@@ -92,6 +92,17 @@ enum class Role : uint8_t {
   Result,
   // A figure the program supplies (the band's path loss).
   Supplied,
+  // A column heading in the text's yellow.
+  ColumnHeading,
+  // A grey frame, and a label or key set into it.
+  DimFrame,
+  FrameLabel,
+  // The clock of a live screen, and the clock moved away from the present
+  // moment.
+  Clock,
+  ShiftedClock,
+  // A live figure written on a frame (the home station's Moon position).
+  LiveFigure,
   // A small calculator opened inside a screen: its heading and its labels.
   ToolHeading,
   ToolLabel,
@@ -111,10 +122,21 @@ enum class Role : uint8_t {
   DetailLabel,
   Detail,
   DetailBand,
-  // The sources of sky noise: a noise source, a quiet source, a pulsar.
+  // The sources of sky noise: a noise source, a quiet source, a pulsar;
+  // the Moon among them.
   NoiseSource,
   QuietSource,
   Pulsar,
+  MoonSource,
+  // The regions of the world offset table. Neighbours in a column differ
+  // in the monochrome set too.
+  NorthAmerica,
+  LatinAmerica,
+  Pacific,
+  Europe,
+  Australia,
+  Asia,
+  Africa,
   // A marker the cursor stands on.
   CursorMarker,
   // The antenna pictures: the shaded and the lit rows.
@@ -189,6 +211,12 @@ inline constexpr Entry kEntries[] = {
     {Role::Setting, Attr(LightRed, Black), kBright},
     {Role::Result, Attr(LightRed, Black), kBright},
     {Role::Supplied, Attr(LightCyan, Black), kNormal},
+    {Role::ColumnHeading, Attr(Yellow, Black), kBright},
+    {Role::DimFrame, Attr(DarkGray, Black), kNormal},
+    {Role::FrameLabel, Attr(LightGray, Black), kNormal},
+    {Role::Clock, Attr(White, Black), kBright},
+    {Role::ShiftedClock, Attr(LightRed, Black), kReverse},
+    {Role::LiveFigure, Attr(White, Black), kBright},
     {Role::ToolHeading, Attr(LightCyan, Black), kBright},
     {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
     {Role::StationA, Attr(LightRed, Black), kBright},
@@ -205,6 +233,14 @@ inline constexpr Entry kEntries[] = {
     {Role::NoiseSource, Attr(LightRed, Black), kNormal},
     {Role::QuietSource, Attr(LightCyan, Black), kNormal},
     {Role::Pulsar, Attr(LightMagenta, Black), kNormal},
+    {Role::MoonSource, Attr(LightGray, Black), kBright},
+    {Role::NorthAmerica, Attr(LightRed, Black), kNormal},
+    {Role::LatinAmerica, Attr(LightGreen, Black), kBright},
+    {Role::Pacific, Attr(LightBlue, Black), kNormal},
+    {Role::Europe, Attr(Yellow, Black), kBright},
+    {Role::Australia, Attr(LightCyan, Black), kBright},
+    {Role::Asia, Attr(LightMagenta, Black), kNormal},
+    {Role::Africa, Attr(Cyan, Black), kBright},
     {Role::CursorMarker, Attr(Yellow, Black), kBright},
     {Role::PictureShade, Attr(LightGray, Black), kNormal},
     {Role::PictureLight, Attr(White, Black), kBright},

@@ -27,3 +27,8 @@ void WriteAt(int x, int y, std::string_view text, int fg) {
   TextBackground(Black);
   WriteAt(x, y, text);
 }
+
+void WriteAt(int x, int y, std::string_view text, Role role) {
+  TextRole(role);
+  WriteAt(x, y, text);
+}

@@ -66,6 +66,12 @@ const Case kCases[] = {
        k.Type("l"); Down(k, 9); k.Enter().Enter().Type("fn20xr").Enter();
        k.Ext(scan::Left).Enter().Enter().Enter().Enter().Type("n").Type("q");
      }},
+    {"SourcePositions", " AVAILABLE SOURCES ",
+     [](HeadlessPlatform& k) {
+       k.Type("c"); Down(k, 4); k.Enter().Wait(2000).Type("+").Wait(1500).Ext(scan::ShiftF(1)).Wait(1500).Esc();
+     }},
+    {"SpatialOffsets", " SPATIAL OFF-SET ",
+     [](HeadlessPlatform& k) { k.Type("c"); Down(k, 5); k.Enter().Wait(3000).Type("-").Wait(2000).Esc(); }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},
 };
 

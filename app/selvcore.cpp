@@ -6,13 +6,15 @@
 #include "config/config.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "core/settings_file.h"
 #include "core/startup.h"
+#include "horizon/horizon_settings.h"
+#include "horizon/operator_sky.h"
 #include "locations/locations.h"
 #include "menu/menu_engine.h"
 #include "menu/menus.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 #include "station/station_config.h"
 
@@ -23,6 +25,7 @@ namespace {
 void ApplyConfig() {
   std::vector<std::string> reports = LoadConfig();
   LoadStationConfig(reports);  // unusable rotator or radio settings are told here once
+  MakeOperatorSky(LoadHorizonSettings(reports), reports);  // and the horizon settings, the profile's lines
   if (!reports.empty()) {
     ClrScr();
     int row = 1;

@@ -82,17 +82,38 @@ Station Home_Station() { return {state.N1, state.E1, state.HMHeight}; }
 
 Station DX_Station() { return {state.N2, state.E2, state.DXHeight}; }
 
+MoonFigures MoonFiguresOf(const MoonView& m) {
+  return {
+      .az = m.home.azimuth,
+      .el = m.home.elevation,
+      .dxAz = m.dx.azimuth,
+      .dxEl = m.dx.elevation,
+      .ra = m.place.ra,
+      .dec = m.place.dec,
+      .gha = m.place.gha,
+      .echoHz = m.echoDoppler,
+      .dxHz = m.dxDoppler,
+      .homeParallactic = m.home.parallacticAngle,
+      .polarisationOffset = m.polarisationOffset,
+      .distanceRatio = m.distanceRatio,
+      .range = m.home.range,
+      .rangeRate = m.home.rangeRate,
+      .dxRangeRate = m.dx.rangeRate,
+  };
+}
+
 void Keep_Moon_From_Both_Stations(const MoonView& m) {
   auto& s = state;
-  s.MRA = m.place.ra;
-  s.MDC = m.place.dec;
-  s.MGH = m.place.gha;
-  s.DXEL = m.dx.elevation;
-  s.DXAZ = m.dx.azimuth;
-  s.D1 = m.echoDoppler;
-  s.D2 = m.dxDoppler;
-  s.P1 = m.home.parallacticAngle;
-  s.PO = m.polarisationOffset;
+  const MoonFigures f = MoonFiguresOf(m);
+  s.MRA = f.ra;
+  s.MDC = f.dec;
+  s.MGH = f.gha;
+  s.DXEL = f.dxEl;
+  s.DXAZ = f.dxAz;
+  s.D1 = f.echoHz;
+  s.D2 = f.dxHz;
+  s.P1 = f.homeParallactic;
+  s.PO = f.polarisationOffset;
 }
 
 bool Fixed_Source_Position(int source, double& ra, double& dc) { return Source_Catalogue_Place(source, ra, dc); }

@@ -36,6 +36,21 @@ ClockReading Computer_Reading_to_Home_Local(const ClockReading& reading);
 Station Home_Station();
 Station DX_Station();
 
+// The Moon's figures as the screens, the tables, the planner and the command
+// line read them: one view of the seam, flat. Angles in radians.
+struct MoonFigures {
+  double az = 0, el = 0;      // home station; the elevation after parallax
+  double dxAz = 0, dxEl = 0;  // DX station (zero without one)
+  double ra = 0, dec = 0, gha = 0;
+  double echoHz = 0, dxHz = 0;  // Doppler shifts: the home echo, home to DX
+  double homeParallactic = 0;   // P1
+  double polarisationOffset = 0;  // home minus DX parallactic angle, unfolded
+  double distanceRatio = 0;     // distance over the mean distance
+  double range = 0;             // metres, home station to the Moon
+  double rangeRate = 0, dxRangeRate = 0;  // m/s, positive while the distance grows
+};
+MoonFigures MoonFiguresOf(const MoonView& m);
+
 // The Moon seen from both stations into the shared values the screens show:
 // MRA, MDC, MGH, DXEL, DXAZ, D1, D2, P1 and PO.
 void Keep_Moon_From_Both_Stations(const MoonView& m);

@@ -64,9 +64,9 @@ SkyTableRead Read_Sky_Table(const char* path) {
   return Decode_Sky_Table(bytes.data(), got) ? SkyTableRead::Loaded : SkyTableRead::Damaged;
 }
 
-void Sky_Noise_Routine1() {
-  auto& s = state;
-  const double x = s.MRA / s.TP * 24;
+double SkyTemperatureAt(double ra) {
+  const auto& s = state;
+  const double x = ra / s.TP * 24;
   int i = kBreakPoints;
   for (int k = 2; k <= kBreakPoints; ++k) {
     if (s.H[k] > x) {
@@ -77,21 +77,37 @@ void Sky_Noise_Routine1() {
   const auto& T = s.B > 2 ? s.H2 : s.H1;
   // The step is not divided by the break-point spacing: the table keeps its
   // break points one hour apart.
-  s.KT = std::trunc(T[i - 1] + (x - s.H[i - 1]) * (T[i] - T[i - 1]));
-  if (s.B == 1) s.KT = s.KT * 7.4;
+  double kt = std::trunc(T[i - 1] + (x - s.H[i - 1]) * (T[i] - T[i - 1]));
+  if (s.B == 1) kt = kt * 7.4;
+  return kt;
+}
+
+std::string SkyTemperatureText(double kt) { return TemperatureText(kt); }
+
+SunBeside SunBesideMoon(double moonAz, double moonEl, double sunAz, double sunEl, double bw) {
+  double am = FNA(moonAz);
+  double as = FNA(sunAz);
+  // Azimuths on both sides of north.
+  if (am > 300 && as < 50) as = as + 360;
+  if (as > 300 && am < 50) am = am + 360;
+  const double daz = std::fabs(am - as);
+  const double del = std::fabs(FNA(moonEl) - FNA(sunEl));
+  if (daz > bw || del > bw) return SunBeside::None;
+  return (daz > 0.6 || del > 0.6) ? SunBeside::InBeam : SunBeside::Eclipse;
+}
+
+void Sky_Noise_Routine1() {
+  auto& s = state;
+  s.KT = SkyTemperatureAt(s.MRA);
   s.SKT = TemperatureText(s.KT);
 }
 
 void Sky_Noise_Routine() {
   Sky_Noise_Routine1();
   auto& s = state;
-  double am = FNA(s.MAZ);
-  double as = FNA(s.SAZ);
-  // Azimuths on both sides of north.
-  if (am > 300 && as < 50) as = as + 360;
-  if (as > 300 && am < 50) am = am + 360;
-  const double daz = std::fabs(am - as);
-  const double del = std::fabs(FNA(s.MEL) - FNA(s.SEL));
-  if (daz > s.BW || del > s.BW) return;
-  s.SKT = (daz > 0.6 || del > 0.6) ? " Sun" : " Ecl";
+  switch (SunBesideMoon(s.MAZ, s.MEL, s.SAZ, s.SEL, s.BW)) {
+    case SunBeside::None: break;
+    case SunBeside::InBeam: s.SKT = " Sun"; break;
+    case SunBeside::Eclipse: s.SKT = " Ecl"; break;
+  }
 }

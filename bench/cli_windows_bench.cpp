@@ -1,8 +1,10 @@
-// The whole `windows` command for 31 days at 1-minute steps to CSV (the
-// program started, its rows written to /dev/null, its end awaited) against
-// the same command run inside this process, and the same table computed
-// inside the program. The command line should add little more than the
-// writing of its rows.
+// The whole `windows` command (one DX station) and the whole `moon` command
+// for 31 days at 1-minute steps to CSV (the program started, its rows
+// written to /dev/null, its end awaited), each against the same command run
+// inside this process and the same table's sweep inside the program. The
+// command line should add little more than the writing of its rows; a
+// month of windows should take at most 25 ms, of the Moon at most 60 ms, on
+// the machine those limits were set on (where the windows sweep took 22 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -78,21 +80,36 @@ const std::string& WorkDir() {
   return folder.path();
 }
 
-void BM_WindowsCommandMonthToCsv(benchmark::State& bench) {
-  const std::vector<std::string> args = {Selvcore(), "-C",     WorkDir(), "windows", "--dx", "FN42", "--from",
-                                         "2024-03-01", "--days", "31",     "--step",  "1",    "--format", "csv"};
-  for (auto _ : bench) {
-    if (Spawn(args, "/dev/null") != 0) bench.SkipWithError("the command failed");
-  }
+// The month both commands run, and its steps.
+const std::vector<std::string> kMonth = {"--from", "2024-03-01", "--days", "31", "--step", "1", "--format", "csv"};
+
+std::vector<std::string> Command(const std::string& program, std::vector<std::string> table) {
+  std::vector<std::string> args = {program, "-C", WorkDir()};
+  args.insert(args.end(), table.begin(), table.end());
+  args.insert(args.end(), kMonth.begin(), kMonth.end());
+  return args;
+}
+
+const std::vector<std::string> kWindows = {"windows", "--dx", "FN42"};
+const std::vector<std::string> kMoon = {"moon"};
+
+void StepsPerSecond(benchmark::State& bench) {
   bench.counters["steps/s"] =
       benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 
+void CommandToCsv(benchmark::State& bench, const std::vector<std::string>& table) {
+  const std::vector<std::string> args = Command(Selvcore(), table);
+  for (auto _ : bench) {
+    if (Spawn(args, "/dev/null") != 0) bench.SkipWithError("the command failed");
+  }
+  StepsPerSecond(bench);
+}
+
 // The same command run inside this process (its output to /dev/null): the
 // command line's own work without the start of a program.
-void BM_WindowsCommandMonthInProcess(benchmark::State& bench) {
-  const std::vector<std::string> args = {"selvcore", "-C",     WorkDir(), "windows", "--dx", "FN42", "--from",
-                                         "2024-03-01", "--days", "31",     "--step",  "1",    "--format", "csv"};
+void CommandInProcess(benchmark::State& bench, const std::vector<std::string>& table) {
+  const std::vector<std::string> args = Command("selvcore", table);
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   const fs::path old = fs::current_path();
@@ -106,11 +123,11 @@ void BM_WindowsCommandMonthInProcess(benchmark::State& bench) {
   ::close(saved);
   ::close(devnull);
   fs::current_path(old);
-  bench.counters["steps/s"] =
-      benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+  StepsPerSecond(bench);
 }
 
-void BM_WindowsTableMonthInProcess(benchmark::State& bench) {
+// The table's own sweep of the month with the working folder's settings.
+void TableInProcess(benchmark::State& bench, const TableSpec& table) {
   const fs::path old = fs::current_path();
   fs::current_path(WorkDir());
   NamedStation dx;
@@ -124,16 +141,25 @@ void BM_WindowsTableMonthInProcess(benchmark::State& bench) {
     s.GM = 1E-13;
     s.DT = 1;
     s.DT1 = 1 / 60.0;
-    rows = SweepTable(CommonWindowsTable());
+    rows = SweepTable(table);
     benchmark::DoNotOptimize(rows);
   }
   bench.counters["rows"] = static_cast<double>(rows);
-  bench.counters["steps/s"] =
-      benchmark::Counter(static_cast<double>(kSteps) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+  StepsPerSecond(bench);
 }
+
+void BM_WindowsCommandMonthToCsv(benchmark::State& bench) { CommandToCsv(bench, kWindows); }
+void BM_WindowsCommandMonthInProcess(benchmark::State& bench) { CommandInProcess(bench, kWindows); }
+void BM_WindowsTableMonthInProcess(benchmark::State& bench) { TableInProcess(bench, CommonWindowsTable()); }
+void BM_MoonCommandMonthToCsv(benchmark::State& bench) { CommandToCsv(bench, kMoon); }
+void BM_MoonCommandMonthInProcess(benchmark::State& bench) { CommandInProcess(bench, kMoon); }
+void BM_MoonTableMonthInProcess(benchmark::State& bench) { TableInProcess(bench, MoonTable()); }
 
 }  // namespace
 
 BENCHMARK(BM_WindowsCommandMonthToCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowsCommandMonthInProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowsTableMonthInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonCommandMonthToCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MoonCommandMonthInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoonTableMonthInProcess)->Unit(benchmark::kMillisecond);

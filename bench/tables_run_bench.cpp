@@ -13,7 +13,7 @@
 #include <string>
 
 #include "console/headless.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "core/station_setup.h"
 #include "month_tables.h"
 #include "tables/table_specs.h"

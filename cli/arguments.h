@@ -27,9 +27,9 @@ struct Invocation {
 };
 
 // The options a command may take, each followed by a value.
-inline constexpr const char* kValueOptions[] = {"home", "dx",   "from",   "to",     "days", "step",
-                                                 "at",   "target", "band", "freq", "format", "to-grid",
-                                                 "list", "min-minutes", "first"};
+inline constexpr const char* kValueOptions[] = {"home",    "dx",        "from",       "to",     "days",        "step",
+                                                 "at",      "target",    "band",       "freq",   "format",      "to-grid",
+                                                 "list",    "min-minutes", "first",    "horizon", "dx-min-el", "refraction"};
 
 // The options a command may take that stand alone; each is kept with an
 // empty value for every time it is given.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "astro/time_scales.h"
@@ -11,6 +12,7 @@
 #include "cli/common_options.h"
 #include "cli/output.h"
 #include "cli/provenance.h"
+#include "cli/sky_options.h"
 #include "cli/working_files.h"
 #include "planner/planner_chart.h"
 
@@ -33,9 +35,12 @@ Outcome RunChart(const Invocation& inv) {
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
   UtcDateTime now;
   if (auto f = ReadMoment(inv, now)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   std::ostringstream text;
   text << ModelComment() << '\n';
-  WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1);
+  WriteChart(text, first, days, DayNumber(now.date), now.hour * 60 + now.minute, ::isatty(STDOUT_FILENO) == 1,
+             CurrentPlannerSettings(std::move(sky)));
   StandardOutput().Write(text.str());
   return std::nullopt;
 }

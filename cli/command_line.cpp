@@ -32,11 +32,19 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& Commands() {
   static const std::vector<CommandEntry> kCommands = {
-      {"now", RunNow, {"home", "dx", "exact", "at", "target", "band", "freq", "format"}},
+      {"now",
+       RunNow,
+       {"home", "dx", "exact", "at", "target", "band", "freq", "format", "horizon", "dx-min-el", "refraction"}},
       {"moon", RunMoon, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}},
-      {"windows", RunWindows, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}, true},
+      {"windows",
+       RunWindows,
+       {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format", "horizon", "dx-min-el",
+        "refraction"},
+       true},
       {"sun", RunSun, {"home", "exact", "from", "to", "days", "step", "format"}},
-      {"chart", RunChart, {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq"}},
+      {"chart",
+       RunChart,
+       {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq", "horizon", "dx-min-el", "refraction"}},
       {"grid", RunGrid, {"to-grid", "format"}, false, 1},
       {"distance", RunDistance, {"home", "dx", "exact", "format"}},
       {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "feed"}},

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "astro/moment.h"
 #include "astro/sky.h"
 #include "shared/state.h"
-#include "tables/table_moment.h"
 
 namespace {
 
@@ -13,22 +11,13 @@ constexpr int kMoon = 1, kSun = 2;
 
 TargetFigures OfMoon(const MoonView& m, bool haveDx) {
   TargetFigures f;
+  static_cast<MoonFigures&>(f) = MoonFiguresOf(m);
   f.moon = true;
-  f.az = m.home.azimuth;
-  f.el = m.home.elevation;
+  f.geocentricEl = m.home.geocentricElevation;
   f.haveDx = haveDx;
-  f.dxAz = m.dx.azimuth;
-  f.dxEl = m.dx.elevation;
-  f.ra = m.place.ra;
-  f.dec = m.place.dec;
-  f.gha = m.place.gha;
-  f.echoHz = m.echoDoppler;
-  f.dxHz = m.dxDoppler;
-  f.polOffset = FoldedOffsetDegrees(m.polarisationOffset);
-  f.rangeKm = m.home.range / 1000;  // the model's own station-to-Moon distance
-  f.rangeRate = m.home.rangeRate;
-  f.dxRangeRate = m.dx.rangeRate;
-  f.ro = m.distanceRatio;
+  f.polOffset = FoldedOffsetDegrees(f.polarisationOffset);
+  f.rangeKm = f.range / 1000;  // the model's own station-to-Moon distance
+  f.skyK = SkyTemperatureAt(f.ra);
   return f;
 }
 
@@ -42,15 +31,6 @@ double FoldedOffsetDegrees(double po) {
   return deg;
 }
 
-TargetFigures MoonAtTableMoment(bool withDx, bool withEcho) {
-  const Station home = Home_Station(), dx = DX_Station();
-  const UtcMoment t = TableMoment();
-  const MoonView m = Ephemeris().Moon(t, home, withDx ? &dx : nullptr, state.BAND);
-  TargetFigures f = OfMoon(m, withDx);
-  if (withEcho) f.echo = EchoFiguresAt(Ephemeris(), t, home, withDx ? &dx : nullptr, state.BAND, m);
-  return f;
-}
-
 TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool withOutlook) {
   auto& s = state;
   const UtcMoment when = MomentOf(utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second);
@@ -58,13 +38,7 @@ TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool wit
   if (source == kMoon) {
     const MoonView m = Ephemeris().Moon(when, home, haveDx ? &dx : nullptr, s.BAND);
     TargetFigures f = OfMoon(m, haveDx);
-    s.MRA = f.ra;
-    Sky_Noise_Routine1();
-    f.skyK = s.KT;
-    if (withOutlook) {
-      f.outlook = OutlookAt(when, m, home, haveDx ? &dx : nullptr, s.BAND, f.skyK);
-      f.echo = f.outlook->echo;
-    }
+    if (withOutlook) f.outlook = OutlookAt(when, m, home, haveDx ? &dx : nullptr, s.BAND, f.skyK);
     return f;
   }
   auto body = [&](const Station& st) {
@@ -76,6 +50,7 @@ TargetFigures TargetAt(int source, const UtcDateTime& utc, bool haveDx, bool wit
   TargetFigures f;
   f.az = b.home.azimuth;
   f.el = b.home.elevation;
+  f.geocentricEl = b.home.geocentricElevation;
   f.ra = b.place.ra;
   f.dec = b.place.dec;
   f.gha = b.place.gha;

@@ -11,7 +11,10 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_columns.h"
+#include "cli/sky_options.h"
 #include "cli/working_files.h"
+#include "astro/angles.h"
 #include "console/cp437.h"
 #include "planner/moment_outlook.h"
 #include "planner/window_ahead.h"
@@ -28,9 +31,9 @@ UtcDateTime AtMinute(const DayMinute& m) {
 }
 
 // The echo's spread and delay, the degradation, the Sun's distance from the
-// Moon and the common window now or next: after every figure `now` had,
-// before where the figures come from.
-void AddOutlook(Record& r, const TargetFigures& t, const UtcDateTime& at) {
+// Moon and the common window now or next (under the operator's sky): after
+// every figure `now` had, before where the figures come from.
+void AddOutlook(Record& r, const TargetFigures& t, const UtcDateTime& at, const OperatorSky& sky) {
   const MomentOutlook* o = t.moon && t.outlook ? &*t.outlook : nullptr;
   const bool both = o && t.haveDx;
   auto moon = [&](auto figure) { return o ? figure() : rec::Missing(); };
@@ -38,7 +41,7 @@ void AddOutlook(Record& r, const TargetFigures& t, const UtcDateTime& at) {
   std::optional<WindowAhead> w;
   if (both) {
     const DayMinute m = MinuteOf(MomentOf(at.date.year, at.date.month, at.date.day, at.hour, at.minute, at.second));
-    w = FindWindowAhead(m.dn, m.minute, CurrentPlannerSettings());
+    w = FindWindowAhead(m.dn, m.minute, CurrentPlannerSettings(sky));
   }
   const bool inWindow = w && w->kind == WindowAhead::Kind::Now && w->endKnown;
   const bool next = w && w->kind == WindowAhead::Kind::Next;
@@ -68,6 +71,8 @@ Outcome RunNow(const Invocation& inv) {
   if (auto f = ReadDxStations(inv, dx)) return f;
   if (auto f = ReadMoment(inv, at)) return f;
   if (auto f = ReadTarget(inv, source)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   if (source == 1)
     if (auto f = LoadSkyTable()) return f;
   if (!dx.empty()) UseAsDX(dx.front());
@@ -82,7 +87,7 @@ Outcome RunNow(const Invocation& inv) {
       {"utc", rec::Text(IsoUtc(at))},
       {"target", rec::Text(Cp437ToUtf8(SourceByNumber(source)->name))},
       {"az_deg", deg(t.az)},
-      {"el_deg", deg(t.el)},
+      {"el_deg", HomeElevation(sky, t.el * s.RD)},
       {"ra_h", rec::Hours(t.ra / s.TP * 24)},
       {"dec_deg", deg(t.dec)},
       {"gha_deg", deg(t.gha)},
@@ -96,9 +101,10 @@ Outcome RunNow(const Invocation& inv) {
       {"dx_range_rate_mps", both(rec::MetresPerSecond(t.dxRangeRate))},
       {"sky_temp_k", moon(rec::Kelvin(t.skyK))},
   };
-  AddOutlook(r, t, at);
+  AddOutlook(r, t, at, sky);
   AddStations(r, home, dx.empty() ? nullptr : &dx.front());
   AddModel(r);
+  AddSkyColumns(r, sky, t.el * s.RD, t.az * s.RD, FNA(t.geocentricEl) > 0);
   RecordWriter(StandardOutput(), format).Write(r);
   return std::nullopt;
 }

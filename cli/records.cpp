@@ -1,8 +1,9 @@
 #include "cli/records.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "cli/number_text.h"
 
 Value rec::Number(double v, int decimals, int shown) {
   Value x;
@@ -33,22 +34,17 @@ Value rec::Decibels(double v) { return Number(v, 3, 2); }
 Value rec::Seconds(double v) { return Number(v, 3, 3); }
 Value rec::Minutes(double v) { return Number(v, 0, 0); }
 
-void AppendFixed(std::string& out, double v, int decimals) {
-  char buf[64];
-  const auto [end, err] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  if (err != std::errc()) {
-    out += "0";
-    return;
-  }
-  std::string_view s(buf, static_cast<size_t>(end - buf));
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos) s.remove_prefix(1);
-  out.append(s);
-}
-
 namespace {
 
+// A text needs quotes when it holds a comma, a quote or a line end.
+bool NeedsQuotes(std::string_view t) {
+  for (char c : t)
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
 void AppendCsvText(std::string& out, std::string_view t) {
-  if (t.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(t)) {
     out.append(t);
     return;
   }

@@ -57,5 +57,3 @@ class RecordWriter {
   std::string line_;
 };
 
-// The number with that many decimals, locale-free; "-0.00" is written "0.00".
-void AppendFixed(std::string& out, double v, int decimals);

@@ -1,58 +1,79 @@
 // moon, windows and sun: the planning tables' rows, as the printer writes
-// them (text) or with every figure at full precision (CSV, JSON).
+// them (text) or with every figure at full precision (CSV, JSON). Both forms
+// are made from the tables' own row records.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "astro/angles.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_columns.h"
+#include "cli/sky_options.h"
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
 #include "planner/conditions.h"
 #include "shared/state.h"
-#include "tables/report.h"
-#include "tables/table_specs.h"
+#include "tables/moon_text.h"
+#include "tables/row_fields.h"
+#include "tables/sun_text.h"
+#include "tables/window_text.h"
 
 namespace {
 
-void PrintToOutput(std::string_view line) { StandardOutput().Line(Cp437ToUtf8(line)); }
+// How a table is worked out and printed.
+template <typename Row, typename Texts>
+struct TableForm {
+  std::optional<Row> (*rowAt)(const UtcMoment&, const TableStations&, const TableSettings&, HorizonSkip*);
+  Texts (*texts)(const Row&);
+  std::string (*line)(const Texts&);
+  std::vector<std::string> (*heading)();
+};
 
-// The printer's own lines: each day's heading, then its rows.
-class PrinterRows : public TableRows {
+constexpr TableForm<MoonRow, MoonTexts> kMoonForm{MoonRowAt, MoonRowTexts, MoonPrintedLine, MoonPrintedHeading};
+constexpr TableForm<WindowRow, WindowTexts> kWindowForm{WindowRowAt, WindowRowTexts, WindowPrintedLine,
+                                                        WindowPrintedHeading};
+constexpr TableForm<SunRow, SunTexts> kSunForm{SunRowAt, SunRowTexts, SunPrintedLine, SunPrintedHeading};
+
+void PrintedLine(std::string_view line) { StandardOutput().Line(Cp437ToUtf8(line)); }
+
+// The printer's own lines: each day's heading, then its rows; a blank line
+// between days.
+template <typename Row, typename Texts>
+class PrintedRows : public TableSteps {
  public:
-  explicit PrinterRows(const TableSpec& t) : t_(t) {}
+  PrintedRows(const TableForm<Row, Texts>& form, const TableStations& st)
+      : form_(form), stations_(st), settings_(TableSettingsNow()) {}
   bool Day() override {
     if (!first_) StandardOutput().Line("");
     first_ = false;
-    t_.printHeading();
+    for (const std::string& line : form_.heading()) PrintedLine(line);
     return !StandardOutput().Closed();
   }
-  bool Row() override {
-    if (t_.rowTexts) t_.rowTexts();
-    t_.printRow();
+  bool Step(const UtcMoment& at) override {
+    const std::optional<Row> row = form_.rowAt(at, stations_, settings_, &skip_);
+    if (!row) return true;
+    MakeRowTimeTexts();
+    PrintedLine(form_.line(form_.texts(*row)));
     return !StandardOutput().Closed();
   }
 
  private:
-  const TableSpec& t_;
+  const TableForm<Row, Texts>& form_;
+  TableStations stations_;
+  TableSettings settings_;
+  HorizonSkip skip_;
   bool first_ = true;
 };
 
-// The printer is the output while the table runs.
-void RunPrinted(const TableSpec& t, const TableRange& range) {
-  auto& s = state;
-  const auto pp = s.PP;
-  s.PP = 1;
-  SetPrinterSink(PrintToOutput);
-  PrinterRows rows(t);
-  StreamTable(t, range, rows);
-  SetPrinterSink(nullptr);
-  s.PP = pp;
+template <typename Row, typename Texts>
+void RunPrinted(const TableForm<Row, Texts>& form, const TableRange& range, bool withDx) {
+  PrintedRows<Row, Texts> rows(form, TableStationsNow(withDx));
+  StreamRange(range, rows);
 }
 
 Value LocalTime(const UtcDateTime& utc, bool unknown, int offsetMinutes) {
@@ -63,156 +84,192 @@ double Deg(double radians) { return radians * state.RD; }
 double RaHours(double radians) { return radians / state.TP * 24; }
 
 // The Sun in the beam beside the Moon, or in front of it.
-Value SkyNote(std::string_view skt) {
-  if (skt == " Sun") return rec::Text("sun");
-  if (skt == " Ecl") return rec::Text("eclipse");
+Value SkyNote(SunBeside sun) {
+  switch (sun) {
+    case SunBeside::InBeam: return rec::Text("sun");
+    case SunBeside::Eclipse: return rec::Text("eclipse");
+    case SunBeside::None: break;
+  }
   return rec::Missing();
 }
 
-// The echo's spread and delay and the degradation of a row, after every
-// figure the table had and before where they come from: the DX path's only
-// with a DX station.
-void AddEchoFigures(Record& r, const TargetFigures& f, double skyK) {
-  const bool dx = f.haveDx && f.echo && f.echo->haveDx;
-  r.push_back({"spread_hz", f.echo ? rec::Spread(f.echo->spreadHz) : rec::Missing()});
-  r.push_back({"dx_spread_hz", dx ? rec::Spread(f.echo->dxSpreadHz) : rec::Missing()});
-  r.push_back({"echo_delay_s", f.echo ? rec::Seconds(f.echo->delayS) : rec::Missing()});
-  r.push_back({"dx_delay_s", dx ? rec::Seconds(f.echo->dxDelayS) : rec::Missing()});
-  r.push_back({"degradation_db", rec::Decibels(DegradationDb(f.ro, skyK))});
-}
+// The rows of a table as records: each table's fields from its row record.
+template <typename Row>
+class RecordRows : public TableSteps {
+ public:
+  RecordRows(Format f, const TableStations& st, bool withEcho = false)
+      : writer_(StandardOutput(), f), stations_(st), settings_(TableSettingsNow()) {
+    settings_.withEcho = withEcho;
+  }
+  bool Day() override { return !StandardOutput().Closed(); }
+  bool Step(const UtcMoment& at) override {
+    const std::optional<Row> row = RowAt(at);
+    if (!row) return true;
+    filled_ = 0;
+    Fill(RowMoment(at), *row);
+    r_.resize(filled_);
+    AddProvenance();
+    writer_.Write(r_);
+    return !StandardOutput().Closed();
+  }
 
-void AddDxFigures(Record& r, const TargetFigures& f) {
-  const bool dx = f.haveDx;
-  r.push_back({"dx_az_deg", dx ? rec::Degrees(Deg(f.dxAz)) : rec::Missing()});
-  r.push_back({"dx_el_deg", dx ? rec::Degrees(Deg(f.dxEl)) : rec::Missing()});
-  r.push_back({"dx_doppler_hz", dx ? rec::Hertz(f.dxHz) : rec::Missing()});
-  r.push_back({"pol_offset_deg", dx ? rec::Degrees(f.polOffset) : rec::Missing()});
-  r.push_back({"dx_range_rate_mps", dx ? rec::MetresPerSecond(f.dxRangeRate) : rec::Missing()});
-}
+ protected:
+  virtual std::optional<Row> RowAt(const UtcMoment& at) = 0;
+  // The table's own fields of the row.
+  virtual void Fill(const UtcDateTime& utc, const Row& row) = 0;
+  // Where the figures come from, at the end of the row.
+  virtual void AddProvenance() = 0;
+  // The fields are the same, row after row: each row's values go into the
+  // fields the first one made.
+  void Add(std::string_view name, Value v) {
+    if (filled_ < r_.size()) {
+      r_[filled_] = {name, std::move(v)};
+    } else {
+      r_.push_back({name, std::move(v)});
+    }
+    ++filled_;
+  }
 
-class MoonRecords : public TableRows {
+  // The echo's spread and delay and the degradation of a Moon row, after
+  // every figure the table had and before where they come from: the DX
+  // path's only with a DX station.
+  void AddEcho(const std::optional<EchoFigures>& echo, double distanceRatio, double skyK) {
+    const bool dx = stations_.haveDx && echo && echo->haveDx;
+    Add("spread_hz", echo ? rec::Spread(echo->spreadHz) : rec::Missing());
+    Add("dx_spread_hz", dx ? rec::Spread(echo->dxSpreadHz) : rec::Missing());
+    Add("echo_delay_s", echo ? rec::Seconds(echo->delayS) : rec::Missing());
+    Add("dx_delay_s", dx ? rec::Seconds(echo->dxDelayS) : rec::Missing());
+    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK)));
+  }
+
+  RecordWriter writer_;
+  TableStations stations_;
+  TableSettings settings_;
+  HorizonSkip skip_;
+  Record r_;
+  size_t filled_ = 0;
+};
+
+class MoonRecords : public RecordRows<MoonRow> {
  public:
   MoonRecords(Format f, const NamedStation& home, const NamedStation* dx)
-      : writer_(StandardOutput(), f), haveDx_(dx != nullptr), home_(home), dx_(dx) {}
-  bool Day() override { return !StandardOutput().Closed(); }
-  bool Row() override {
-    auto& s = state;
-    const UtcDateTime utc = RowMoment();
-    const double echoHz = s.DV;
-    r_.clear();
-    r_.push_back({"utc", rec::Text(IsoUtc(utc))});
-    r_.push_back({"local_time", LocalTime(utc, s.InvalidHMTime, HomeOffsetMinutes())});
-    r_.push_back({"az_deg", rec::Degrees(Deg(s.MAZ))});
-    r_.push_back({"el_deg", rec::Degrees(Deg(s.MEL))});
-    r_.push_back({"dec_deg", rec::Degrees(Deg(s.MDC))});
-    r_.push_back({"gha_deg", rec::Degrees(Deg(s.MGH))});
-    r_.push_back({"ra_h", rec::Hours(RaHours(s.MRA))});
-    r_.push_back({"echo_doppler_hz", rec::Hertz(echoHz)});
-    r_.push_back({"path_loss_db", rec::Decibels(s.DB)});
-    r_.push_back({"sun_az_deg", rec::Degrees(Deg(s.SAZ))});
-    r_.push_back({"sun_el_deg", rec::Degrees(Deg(s.SEL))});
-    Sky_Texts();
-    r_.push_back({"sky_temp_k", rec::Kelvin(s.KT)});
-    r_.push_back({"sky_note", SkyNote(s.SKT.view())});
-    const TargetFigures more = MoonAtTableMoment(haveDx_, true);
-    r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
-    r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
-    AddDxFigures(r_, more);
-    AddEchoFigures(r_, more, s.KT);
-    AddSources(r_, home_, dx_);
-    AddModel(r_);
-    writer_.Write(r_);
-    return !StandardOutput().Closed();
-  }
+      : RecordRows(f, TableStationsNow(dx != nullptr), true), home_(home), dx_(dx) {}
 
  private:
-  static void Sky_Texts() { MoonTable().rowTexts(); }
-  RecordWriter writer_;
-  bool haveDx_;
+  std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_, &skip_); }
+  void Fill(const UtcDateTime& utc, const MoonRow& row) override {
+    const MoonFigures& m = row.moon;
+    Add("utc", rec::Text(IsoUtc(utc)));
+    Add("local_time", LocalTime(utc, state.InvalidHMTime, HomeOffsetMinutes()));
+    Add("az_deg", rec::Degrees(Deg(m.az)));
+    Add("el_deg", rec::Degrees(Deg(m.el)));
+    Add("dec_deg", rec::Degrees(Deg(m.dec)));
+    Add("gha_deg", rec::Degrees(Deg(m.gha)));
+    Add("ra_h", rec::Hours(RaHours(m.ra)));
+    Add("echo_doppler_hz", rec::Hertz(m.echoHz));
+    Add("path_loss_db", rec::Decibels(row.pathLoss));
+    Add("sun_az_deg", rec::Degrees(Deg(row.sunAz)));
+    Add("sun_el_deg", rec::Degrees(Deg(row.sunEl)));
+    Add("sky_temp_k", rec::Kelvin(row.skyK));
+    Add("sky_note", SkyNote(row.sun));
+    Add("range_km", rec::Kilometres(m.range / 1000));
+    Add("range_rate_mps", rec::MetresPerSecond(m.rangeRate));
+    const bool dx = stations_.haveDx;
+    Add("dx_az_deg", dx ? rec::Degrees(Deg(m.dxAz)) : rec::Missing());
+    Add("dx_el_deg", dx ? rec::Degrees(Deg(m.dxEl)) : rec::Missing());
+    Add("dx_doppler_hz", dx ? rec::Hertz(m.dxHz) : rec::Missing());
+    Add("pol_offset_deg", dx ? rec::Degrees(FoldedOffsetDegrees(m.polarisationOffset)) : rec::Missing());
+    Add("dx_range_rate_mps", dx ? rec::MetresPerSecond(m.dxRangeRate) : rec::Missing());
+    AddEcho(row.echo, m.distanceRatio, row.skyK);
+  }
+
+  void AddProvenance() override {
+    AddSources(r_, home_, dx_);
+    AddModel(r_);
+  }
+
   const NamedStation& home_;
   const NamedStation* dx_;
-  Record r_;
 };
 
-class WindowRecords : public TableRows {
+class WindowRecords : public RecordRows<WindowRow> {
  public:
-  WindowRecords(Format f, const NamedStation& home) : writer_(StandardOutput(), f), home_(home) {}
-  void Station(const NamedStation& dx) { dx_ = &dx; }
-  bool Day() override { return !StandardOutput().Closed(); }
-  bool Row() override {
-    auto& s = state;
-    const UtcDateTime utc = RowMoment();
-    const bool dxUnknown = s.InvalidDXTime || s.DXQTH == "Grid Square";
-    r_.clear();
-    r_.push_back({"dx", rec::Text(dx_->label)});
-    r_.push_back({"utc", rec::Text(IsoUtc(utc))});
-    r_.push_back({"local_time", LocalTime(utc, s.InvalidHMTime, HomeOffsetMinutes())});
-    r_.push_back({"az_deg", rec::Degrees(Deg(s.HMAZ))});
-    r_.push_back({"el_deg", rec::Degrees(Deg(s.HMEL))});
-    r_.push_back({"dec_deg", rec::Degrees(Deg(s.MDC))});
-    r_.push_back({"gha_deg", rec::Degrees(Deg(s.MGH))});
-    r_.push_back({"ra_h", rec::Hours(RaHours(s.MRA))});
-    r_.push_back({"echo_doppler_hz", rec::Hertz(s.D1)});
-    r_.push_back({"dx_local_time", LocalTime(utc, dxUnknown, DxOffsetMinutes())});
-    r_.push_back({"dx_az_deg", rec::Degrees(Deg(s.DXAZ))});
-    r_.push_back({"dx_el_deg", rec::Degrees(Deg(s.DXEL))});
-    r_.push_back({"dx_doppler_hz", rec::Hertz(s.D2)});
-    r_.push_back({"pol_offset_deg", rec::Degrees(FoldedOffsetDegrees(s.PO))});
-    r_.push_back({"path_loss_db", rec::Decibels(s.DB)});
-    CommonWindowsTable().rowTexts();
-    const double sky = s.KT;
-    const TargetFigures more = MoonAtTableMoment(true, true);
-    r_.push_back({"range_km", rec::Kilometres(more.rangeKm)});
-    r_.push_back({"range_rate_mps", rec::MetresPerSecond(more.rangeRate)});
-    r_.push_back({"dx_range_rate_mps", rec::MetresPerSecond(more.dxRangeRate)});
-    r_.push_back({"sky_temp_k", rec::Kelvin(sky)});
-    AddEchoFigures(r_, more, sky);
+  WindowRecords(Format f, const NamedStation& home, const OperatorSky& sky)
+      : RecordRows(f, TableStationsNow(true), true), home_(home), sky_(sky) {}
+  // The DX station of the rows that follow (already the shared state's).
+  void Station(const NamedStation& dx) {
+    dx_ = &dx;
+    stations_ = TableStationsNow(true);
+  }
+
+ private:
+  std::optional<WindowRow> RowAt(const UtcMoment& at) override { return WindowRowAt(at, stations_, settings_, &skip_); }
+  void Fill(const UtcDateTime& utc, const WindowRow& row) override {
+    const MoonFigures& m = row.moon;
+    Add("dx", rec::Text(dx_->label));
+    Add("utc", rec::Text(IsoUtc(utc)));
+    Add("local_time", LocalTime(utc, state.InvalidHMTime, HomeOffsetMinutes()));
+    Add("az_deg", rec::Degrees(Deg(m.az)));
+    Add("el_deg", HomeElevation(sky_, Deg(m.el)));
+    Add("dec_deg", rec::Degrees(Deg(m.dec)));
+    Add("gha_deg", rec::Degrees(Deg(m.gha)));
+    Add("ra_h", rec::Hours(RaHours(m.ra)));
+    Add("echo_doppler_hz", rec::Hertz(m.echoHz));
+    Add("dx_local_time", LocalTime(utc, DXTimeUnknown(), DxOffsetMinutes()));
+    Add("dx_az_deg", rec::Degrees(Deg(m.dxAz)));
+    Add("dx_el_deg", rec::Degrees(Deg(m.dxEl)));
+    Add("dx_doppler_hz", rec::Hertz(m.dxHz));
+    Add("pol_offset_deg", rec::Degrees(FoldedOffsetDegrees(m.polarisationOffset)));
+    Add("path_loss_db", rec::Decibels(row.pathLoss));
+    Add("range_km", rec::Kilometres(m.range / 1000));
+    Add("range_rate_mps", rec::MetresPerSecond(m.rangeRate));
+    Add("dx_range_rate_mps", rec::MetresPerSecond(m.dxRangeRate));
+    Add("sky_temp_k", rec::Kelvin(row.skyK));
+    AddEcho(row.echo, m.distanceRatio, row.skyK);
+    elDeg_ = Deg(m.el);
+    azDeg_ = Deg(m.az);
+  }
+  void AddProvenance() override {
     AddSources(r_, home_, dx_);
     AddModel(r_);
-    writer_.Write(r_);
-    return !StandardOutput().Closed();
+    // A row is the table's: the Moon up at both stations by its rule.
+    AddSkyColumns(r_, sky_, elDeg_, azDeg_, true);
   }
 
- private:
-  RecordWriter writer_;
   const NamedStation& home_;
+  const OperatorSky& sky_;
   const NamedStation* dx_ = nullptr;
-  Record r_;
+  double elDeg_ = 0, azDeg_ = 0;  // the row's home elevation (true) and azimuth
 };
 
-class SunRecords : public TableRows {
+class SunRecords : public RecordRows<SunRow> {
  public:
-  SunRecords(Format f, const NamedStation& home) : writer_(StandardOutput(), f), home_(home) {}
-  bool Day() override { return !StandardOutput().Closed(); }
-  bool Row() override {
-    auto& s = state;
-    const UtcDateTime utc = RowMoment();
-    // The table leaves the Moon's columns empty while it is down.
-    const bool moonUp = !(FNA(s.MEL) < 0);
-    auto moon = [&](Value v) { return moonUp ? v : rec::Missing(); };
-    r_.clear();
-    r_.push_back({"utc", rec::Text(IsoUtc(utc))});
-    r_.push_back({"local_time", LocalTime(utc, s.InvalidHMTime, HomeOffsetMinutes())});
-    r_.push_back({"az_deg", rec::Degrees(Deg(s.SAZ))});
-    r_.push_back({"el_deg", rec::Degrees(Deg(s.SEL))});
-    r_.push_back({"ra_h", rec::Hours(RaHours(s.SRA))});
-    r_.push_back({"dec_deg", rec::Degrees(Deg(s.SDC))});
-    r_.push_back({"gha_deg", rec::Degrees(Deg(s.SGH))});
-    r_.push_back({"moon_az_deg", moon(rec::Degrees(Deg(s.MAZ)))});
-    r_.push_back({"moon_el_deg", moon(rec::Degrees(Deg(s.MEL)))});
-    r_.push_back({"moon_ra_h", moon(rec::Hours(RaHours(s.MRA)))});
-    r_.push_back({"moon_dec_deg", moon(rec::Degrees(Deg(s.MDC)))});
-    r_.push_back({"moon_gha_deg", moon(rec::Degrees(Deg(s.MGH)))});
-    r_.push_back({"home_source", rec::Text(home_.source)});
-    AddModel(r_);
-    writer_.Write(r_);
-    return !StandardOutput().Closed();
-  }
+  SunRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(false)), home_(home) {}
 
  private:
-  RecordWriter writer_;
+  std::optional<SunRow> RowAt(const UtcMoment& at) override { return SunRowAt(at, stations_, settings_, &skip_); }
+  void Fill(const UtcDateTime& utc, const SunRow& row) override {
+    // The table leaves the Moon's columns empty while it is down.
+    auto moon = [&](Value v) { return row.moonUp ? v : rec::Missing(); };
+    Add("utc", rec::Text(IsoUtc(utc)));
+    Add("local_time", LocalTime(utc, state.InvalidHMTime, HomeOffsetMinutes()));
+    Add("az_deg", rec::Degrees(Deg(row.az)));
+    Add("el_deg", rec::Degrees(Deg(row.el)));
+    Add("ra_h", rec::Hours(RaHours(row.ra)));
+    Add("dec_deg", rec::Degrees(Deg(row.dec)));
+    Add("gha_deg", rec::Degrees(Deg(row.gha)));
+    Add("moon_az_deg", moon(rec::Degrees(Deg(row.moon.az))));
+    Add("moon_el_deg", moon(rec::Degrees(Deg(row.moon.el))));
+    Add("moon_ra_h", moon(rec::Hours(RaHours(row.moon.ra))));
+    Add("moon_dec_deg", moon(rec::Degrees(Deg(row.moon.dec))));
+    Add("moon_gha_deg", moon(rec::Degrees(Deg(row.moon.gha))));
+  }
+  void AddProvenance() override {
+    r_.push_back({"home_source", rec::Text(home_.source)});
+    AddModel(r_);
+  }
+
   const NamedStation& home_;
-  Record r_;
 };
 
 struct TablePlan {
@@ -242,10 +299,10 @@ Outcome RunMoon(const Invocation& inv) {
   if (!plan.dx.empty()) UseAsDX(plan.dx.front());
   if (plan.format == Format::Text) {
     StartText();
-    RunPrinted(MoonTable(), plan.range);
+    RunPrinted(kMoonForm, plan.range, false);  // the printed table has no DX columns
   } else {
     MoonRecords rows(plan.format, plan.home, plan.dx.empty() ? nullptr : &plan.dx.front());
-    StreamTable(MoonTable(), plan.range, rows);
+    StreamRange(plan.range, rows);
   }
   return std::nullopt;
 }
@@ -254,16 +311,19 @@ Outcome RunWindows(const Invocation& inv) {
   TablePlan plan;
   if (auto f = PrepareTable(inv, true, plan)) return f;
   if (plan.dx.empty()) return UsageFailure("windows needs at least one --dx STATION");
-  WindowRecords records(plan.format, plan.home);
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   if (plan.format == Format::Text) StartText();
+  // One run of records for all the stations: one header line.
+  WindowRecords records(plan.format, plan.home, sky);
   for (const NamedStation& dx : plan.dx) {
     UseAsDX(dx);
     if (plan.format == Format::Text) {
-      RunPrinted(CommonWindowsTable(), plan.range);
+      RunPrinted(kWindowForm, plan.range, true);
       if (&dx != &plan.dx.back()) StandardOutput().Line("");
     } else {
       records.Station(dx);
-      StreamTable(CommonWindowsTable(), plan.range, records);
+      StreamRange(plan.range, records);
     }
     if (StandardOutput().Closed()) break;
   }
@@ -275,10 +335,10 @@ Outcome RunSun(const Invocation& inv) {
   if (auto f = PrepareTable(inv, false, plan)) return f;
   if (plan.format == Format::Text) {
     StartText();
-    RunPrinted(SunTable(), plan.range);
+    RunPrinted(kSunForm, plan.range, false);
   } else {
     SunRecords rows(plan.format, plan.home);
-    StreamTable(SunTable(), plan.range, rows);
+    StreamRange(plan.range, rows);
   }
   return std::nullopt;
 }

@@ -4,7 +4,7 @@
 
 #include "astro/time_scales.h"
 #include "shared/state.h"
-#include "tables/day_heading.h"
+#include "tables/table_moment.h"
 
 double StartHours(int hour, int minute) {
   // The date entry turns the typed hhmm into hours this way, and a start at
@@ -14,19 +14,33 @@ double StartHours(int hour, int minute) {
   return (60 * std::trunc(t / 100) + 100 * FNC(t / 100)) / 60;
 }
 
-UtcDateTime RowMoment() {
-  // Rows come day by day: the day's calendar date is worked out once.
+UtcDateTime RowMoment(const UtcMoment& at) {
+  // Rows come day by day: the day's calendar date (and the next, for a
+  // moment that rounds up to midnight) is worked out once.
   static double lastDn = -1e9;
-  static int64_t day = 0;
-  if (state.DN != lastDn) {
-    lastDn = state.DN;
-    day = DaysSinceEpoch(DateOfDayNumber(state.DN));
+  static CivilDate date, next;
+  if (at.day != lastDn) {
+    lastDn = at.day;
+    date = DateOfDayNumber(at.day);
+    next = DateOfEpochDay(DaysSinceEpoch(date) + 1);
   }
-  const int64_t seconds = day * 86400 + std::llround(state.GM * 3600);
-  return MomentOfMicros(seconds * 1000000);
+  const long long seconds = std::llround(at.hours * 3600);
+  if (seconds < 0 || seconds >= 2 * 86400) return MomentOfMicros((DaysSinceEpoch(date) * 86400 + seconds) * 1000000);
+  UtcDateTime m;
+  m.date = seconds < 86400 ? date : next;
+  const int inDay = static_cast<int>(seconds % 86400);
+  m.hour = inDay / 3600;
+  m.minute = inDay / 60 % 60;
+  m.second = inDay % 60;
+  return m;
 }
 
-void StreamTable(const TableSpec& t, const TableRange& range, TableRows& rows) {
+void MakeRowTimeTexts() {
+  state.TM = state.GM;
+  Hours_Decimal_to_Hours_and_Minutes();
+}
+
+void StreamRange(const TableRange& range, TableSteps& steps) {
   auto& s = state;
   // The last day, counted in the calendar of its own year.
   s.YR = range.last.year;
@@ -39,20 +53,15 @@ void StreamTable(const TableSpec& t, const TableRange& range, TableRows& rows) {
   s.GM = StartHours(range.from.hour, range.from.minute);
   s.DT = static_cast<int16_t>(range.stepMinutes);
   s.DT1 = range.stepMinutes / 60.0;
-  if (t.setObserver) t.setObserver();
   Initialise_Sidereal_Time();
   Date_to_Day_Number();
+  // The sidereal constants of the first year hold to the end, as in a table.
+  const int siderealYear = SiderealYearOf(s.DE);
   while (s.DN <= s.EDN) {
-    StartDayHeading();
-    if (!rows.Day()) return;
+    NameTableDay();
+    if (!steps.Day()) return;
     do {
-      GMT_to_GST();
-      if (t.step()) {
-        s.TM = s.GM;
-        Hours_Decimal_to_Hours_and_Minutes();
-        s.OG = s.GM;
-        if (!rows.Row()) return;
-      }
+      if (!steps.Step({s.DN, s.GM, siderealYear})) return;
       s.GM += s.DT1;
     } while (s.GM < 24);
     s.GM -= 24;

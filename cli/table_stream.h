@@ -1,9 +1,9 @@
 #pragma once
-// A planning table run for the command line: the console tables' own steps
-// over the days of the range, row by row as they are found, so that a range
-// of any length streams without holding its rows.
+// A planning table's range for the command line: the moments the console
+// tables step through, day by day, handed on as they are reached, so that a
+// range of any length streams without holding its rows.
+#include "astro/ephemeris_model.h"
 #include "cli/utc_moment.h"
-#include "tables/run_loop.h"
 
 struct TableRange {
   UtcDateTime from;   // first day and start time (seconds are not used)
@@ -11,22 +11,24 @@ struct TableRange {
   int stepMinutes = 0;
 };
 
-class TableRows {
+class TableSteps {
  public:
-  virtual ~TableRows() = default;
+  virtual ~TableSteps() = default;
   // A day starts (DN, W and the date in YR, MN, DY set). False: stop.
   virtual bool Day() = 0;
-  // A kept row: the table's values are in the shared state, with the time
-  // texts made (the row's own texts not yet). False: stop.
-  virtual bool Row() = 0;
+  // A step of the day at the moment (DN and GM set). False: stop.
+  virtual bool Step(const UtcMoment& at) = 0;
 };
 
-// Runs the table over the range with the stations and settings in the
-// shared state.
-void StreamTable(const TableSpec& table, const TableRange& range, TableRows& rows);
+// Steps through the range exactly as the console tables do.
+void StreamRange(const TableRange& range, TableSteps& steps);
 
-// The UTC moment of the row in DN and GM, to the nearest second.
-UtcDateTime RowMoment();
+// The time texts of a row at the step (GMT_TIME, LSST, LOCAL_TIME, DXLST,
+// DXLOCAL_TIME), as the console tables make them for a row they keep.
+void MakeRowTimeTexts();
+
+// The UTC moment of a step, to the nearest second.
+UtcDateTime RowMoment(const UtcMoment& at);
 
 // GM of a start time of hh:mm, as the date entry leaves it.
 double StartHours(int hour, int minute);

@@ -61,6 +61,10 @@ Options:
                         object per line
   --feed                follow: the feed's JSON object of each second on
                         standard output, the event lines on standard error
+  --horizon FILE        now, windows, chart: the home station's horizon
+                        profile ("AZ EL" lines), over the horizon setting
+  --dx-min-el DEG       the elevation the DX station needs, 0-30 (chart)
+  --refraction on|off   the home elevation apparent (radio refraction)
 
   Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).
   STATION: a Maidenhead locator (FN20, FN20xr, FN20xr47), LAT,LON in decimal
@@ -68,7 +72,9 @@ Options:
   N of EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then
   EME2.DAT; a call sign found only by its prefix is named on standard error.
   CSV and JSON rows end with where each station came from and the model
-  (classic or precise); a text table starts with "# model: ...".
+  (classic or precise), those of now and windows then with horizon_el_deg and
+  visible (yes/no: the home station clears its horizon within the antenna's
+  reach); a text table starts with "# model: ...".
 
 Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station
 not found as typed or (sked) no common window, 2 a usage error.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int kWidestField = 40;
@@ -34,6 +35,12 @@ std::string Padded(std::string_view digits, int width, char fill, size_t longest
   }
   return out;
 }
+
+// "00" to "99", for writing two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // The text of value rounded to `decimals` places, as printf gives it: the
 // exact binary value rounded, ties to even, the sign of -0 kept. Written
@@ -89,16 +96,30 @@ char* FixedDigits(double value, int decimals, char* end) {
     if (whole > UINT64_MAX) return nullptr;
     n = static_cast<uint64_t>(whole);
   }
-  // The digits from the last, with the point after `decimals` of them and at
-  // least one before it.
+  // The digits from the last, two at a time, with the point after `decimals`
+  // of them and at least one before it.
   char* p = end;
-  int written = 0;
-  do {
-    if (written == decimals && decimals > 0) *--p = '.';
+  int fraction = decimals;
+  for (; fraction >= 2; fraction -= 2) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (fraction == 1) {
     *--p = static_cast<char>('0' + n % 10);
     n /= 10;
-    ++written;
-  } while (n != 0 || written <= decimals);
+  }
+  if (decimals > 0) *--p = '.';
+  for (; n >= 100; n /= 100) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (n % 100), 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
   if (bits >> 63) *--p = '-';
   return p;
 }
@@ -122,6 +143,18 @@ std::string FmtReal(double value, int width, int decimals) {
   // A number too long for a field: the C library cuts it the same way.
   std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, value);
   return buf;
+}
+
+void AppendReal(std::string& out, double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  decimals = std::clamp(decimals, 0, kMostDecimals);
+  char buf[kLongest + 1];
+  char* const end = buf + sizeof buf;
+  if (const char* first = FixedDigits(value, decimals, end)) {
+    out.append(first, static_cast<size_t>(end - first));
+    return;
+  }
+  out += FmtReal(value, 0, decimals);
 }
 
 std::string FmtInt(long value, int width) {

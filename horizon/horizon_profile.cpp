@@ -11,6 +11,61 @@ HorizonProfile::HorizonProfile(std::vector<HorizonPoint> points) : points_(std::
     lowest_ = i == 0 ? points_[i].elevationDeg : std::min(lowest_, points_[i].elevationDeg);
     highest_ = i == 0 ? points_[i].elevationDeg : std::max(highest_, points_[i].elevationDeg);
   }
+  BuildRuns();
+}
+
+void HorizonProfile::BuildRuns() {
+  // Straight lines between the points: over a degree the extremes are at its
+  // ends or at points within it (north's points count on both sides of it).
+  for (int d = 0; d < kDegrees; ++d) {
+    double hi = std::max(ElevationAt(d), ElevationAt(d + 1));
+    double lo = std::min(ElevationAt(d), ElevationAt(d + 1));
+    for (const HorizonPoint& p : points_) {
+      const bool within = (p.azimuthDeg >= d && p.azimuthDeg <= d + 1) || (d == 0 && p.azimuthDeg == 360) ||
+                          (d == kDegrees - 1 && p.azimuthDeg == 0);
+      if (!within) continue;
+      hi = std::max(hi, p.elevationDeg);
+      lo = std::min(lo, p.elevationDeg);
+    }
+    highRuns_[0][static_cast<size_t>(d)] = hi;
+    lowRuns_[0][static_cast<size_t>(d)] = lo;
+  }
+  for (int level = 1; level < kLevels; ++level) {
+    const int half = 1 << (level - 1);
+    for (int d = 0; d < kDegrees; ++d) {
+      const auto l = static_cast<size_t>(level), i = static_cast<size_t>(d);
+      const auto j = static_cast<size_t>((d + half) % kDegrees);
+      highRuns_[l][i] = std::max(highRuns_[l - 1][i], highRuns_[l - 1][j]);
+      lowRuns_[l][i] = std::min(lowRuns_[l - 1][i], lowRuns_[l - 1][j]);
+    }
+  }
+}
+
+double HorizonProfile::Extreme(const Runs& runs, double azimuthDeg, double halfWidthDeg, bool highest) const {
+  if (!(halfWidthDeg < 180) || !std::isfinite(azimuthDeg)) return highest ? highest_ : lowest_;
+  halfWidthDeg = std::max(halfWidthDeg, 0.0);
+  // The whole degrees from the one holding the arc's start to the one
+  // holding its end, round north.
+  const double start = azimuthDeg - halfWidthDeg;
+  const double first = std::floor(start);
+  const int count = static_cast<int>(std::floor(azimuthDeg + halfWidthDeg) - first) + 1;
+  if (count >= kDegrees) return highest ? highest_ : lowest_;
+  int from = static_cast<int>(std::fmod(first, static_cast<double>(kDegrees)));
+  if (from < 0) from += kDegrees;
+  // Two runs of a power of two that overlap cover the count.
+  int level = 0;
+  while ((2 << level) <= count) ++level;
+  const auto l = static_cast<size_t>(level);
+  const auto a = static_cast<size_t>(from), b = static_cast<size_t>((from + count - (1 << level)) % kDegrees);
+  return highest ? std::max(runs[l][a], runs[l][b]) : std::min(runs[l][a], runs[l][b]);
+}
+
+double HorizonProfile::HighestWithin(double azimuthDeg, double halfWidthDeg) const {
+  return Extreme(highRuns_, azimuthDeg, halfWidthDeg, true);
+}
+
+double HorizonProfile::LowestWithin(double azimuthDeg, double halfWidthDeg) const {
+  return Extreme(lowRuns_, azimuthDeg, halfWidthDeg, false);
 }
 
 double HorizonProfile::ElevationAt(double azimuthDeg) const {

@@ -15,14 +15,26 @@ double HorizonElevationDeg(const OperatorSky& sky, double azimuthDeg) {
   return sky.profile ? sky.profile->ElevationAt(azimuthDeg) : std::nan("");
 }
 
-MinuteVisibility VisibilityOf(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg, double dxTrueElDeg) {
-  MinuteVisibility v;
-  const double homeEl = HomeElevationDeg(sky, homeTrueElDeg);
-  if (sky.profile && homeEl < sky.profile->ElevationAt(homeAzimuthDeg)) v.home = false;
-  if (sky.antennaMaxEl < 90 && homeEl > sky.antennaMaxEl) v.home = false;
+bool HomeVisible(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg) {
+  return HomeVisibleAt(sky, HomeElevationDeg(sky, homeTrueElDeg), homeAzimuthDeg);
+}
+
+bool HomeVisibleAt(const OperatorSky& sky, double homeEl, double homeAzimuthDeg) {
+  if (sky.profile && homeEl < sky.profile->ElevationAt(homeAzimuthDeg)) return false;
+  return !(sky.antennaMaxEl < 90 && homeEl > sky.antennaMaxEl);
+}
+
+bool DxVisible(const OperatorSky& sky, double dxTrueElDeg) {
   // At 0 the tables' own rule (the Moon above the horizon seen from the
   // Earth's centre) stays the DX station's only one: a topocentric test
   // would drop the minutes where parallax takes the Moon just below 0.
-  if (sky.dxMinEl > 0 && dxTrueElDeg < sky.dxMinEl) v.dx = false;
-  return v;
+  return !(sky.dxMinEl > 0 && dxTrueElDeg < sky.dxMinEl);
+}
+
+MinuteVisibility VisibilityOf(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg, double dxTrueElDeg) {
+  return {.home = HomeVisible(sky, homeTrueElDeg, homeAzimuthDeg), .dx = DxVisible(sky, dxTrueElDeg)};
+}
+
+bool ChangesAnything(const OperatorSky& sky) {
+  return sky.profile || sky.refraction || sky.antennaMaxEl < 90 || sky.dxMinEl > 0;
 }

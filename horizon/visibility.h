@@ -27,3 +27,13 @@ double PointingElevationDeg(const OperatorSky& sky, double trueElDeg);
 // The rule for one minute. With no profile and the default limits both are
 // always true, so every result stays what the tables' own rule gives.
 MinuteVisibility VisibilityOf(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg, double dxTrueElDeg);
+
+// Its two halves, for a caller that follows each station apart.
+bool HomeVisible(const OperatorSky& sky, double homeTrueElDeg, double homeAzimuthDeg);
+bool DxVisible(const OperatorSky& sky, double dxTrueElDeg);
+// The home half for an elevation already made what HomeElevationDeg gives.
+bool HomeVisibleAt(const OperatorSky& sky, double homeElDeg, double homeAzimuthDeg);
+
+// Whether the sky changes anything: a profile, a limit or refraction in
+// force. Without, every figure and every minute stay the tables' own.
+bool ChangesAnything(const OperatorSky& sky);

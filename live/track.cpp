@@ -150,6 +150,7 @@ void Track() {
   TrackStation station;
   TrackFigures figures;
   TrackLocals locals;
+  locals.horizon.sky = TrackOperatorSky();
   BuildTrackScreen(locals);
   for (;;) {
     if (TrackKeyPressed(locals, station.Configured()) && !HandleKey(locals, station, figures)) return;

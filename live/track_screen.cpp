@@ -55,11 +55,12 @@ void DrawSmall(int x, int y, int digit) {
   SmallSearch();
 }
 
-// Step 7 of the calculation: the two numbers for the large digits.
-void MountNumbers() {
+// Step 7 of the calculation: the two numbers for the large digits (the
+// elevation as the home station sees it, refraction included when on).
+void MountNumbers(const TrackLocals& locals) {
   switch (state.AntennaeMount) {
     case 1:
-      state.EL0 = std::fabs(FNA(state.HMEL));
+      state.EL0 = std::fabs(FNA(ShownHomeElevation(locals.horizon.sky, state.HMEL)));
       state.AZ0 = FNA(state.HMAZ);
       break;
     case 2:
@@ -121,7 +122,7 @@ void AngleNames() {
   }
 }
 
-void LargeAngles() {
+void LargeAngles(const TrackLocals& locals) {
   TextColor(Yellow);
   WriteAt(28, 18, std::string(1, kUpperHalf));
   WriteAt(65, 18, std::string(1, kUpperHalf));
@@ -132,7 +133,7 @@ void LargeAngles() {
   DrawLarge(31, 15, state.AI4);
   DrawSmall(37, 18, state.AI5);
   const bool polar = state.AntennaeMount == 2 || state.AntennaeMount == 3;
-  const bool negative = polar ? FNA(state.MDC) < 0 : FNA(state.HMEL) < 0;
+  const bool negative = polar ? FNA(state.MDC) < 0 : FNA(ShownHomeElevation(locals.horizon.sky, state.HMEL)) < 0;
   WriteAt(46, 18, negative ? kMinus : kNoMinus);
   if (state.AntennaeMount == 3) {
     const double lha = FNA(state.MGH + state.E1);
@@ -249,6 +250,7 @@ void BuildTrackScreen(TrackLocals& locals) {
   locals.lastPhase = 0;
   locals.calculated = false;
   locals.havePrevious = false;
+  locals.horizon.shown = false;
   if (!PeriodText(state.Period).empty()) state.PeriodS = PeriodText(state.Period);
 
   WriteUtcDateRow(LiveUtcNow());
@@ -279,13 +281,14 @@ void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc) {
   ++momentCount;
   Moment_Positions(utc, state.HMEL, state.HMAZ);
   ShowTargetPosition(locals, utc);
+  ShowHorizonNotice(locals.horizon, utc);
 }
 
 void ShowTargetPosition(TrackLocals& locals, const ClockReading& utc) {
   TextColor(Yellow);
-  MountNumbers();
+  MountNumbers(locals);
   AngleNames();
-  LargeAngles();
+  LargeAngles(locals);
   WriteUtcDateRow(utc);
   OwnDoppler();
   DxLine(locals);

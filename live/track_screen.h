@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "live/live_clock.h"
+#include "live/track_horizon.h"
 
 // Locals of one run of Track that outlive a single pass.
 struct TrackLocals {
@@ -14,6 +15,7 @@ struct TrackLocals {
   ClockReading lastCalculated{};
   bool havePrevious = false;
   int64_t previousSeconds = 0;  // UTC of the previous pass
+  TrackHorizon horizon;         // the home station's own sky and its notice
 };
 
 // The key test at the top of each pass of the track loop. A pass shows what

@@ -11,7 +11,6 @@
 #include "printer/printer_notice.h"
 #include "shared/state.h"
 #include "tables/date_entry.h"
-#include "tables/report.h"
 
 namespace {
 

@@ -1,39 +1,32 @@
 #include "planner/minute_figures.h"
 
-#include "astro/moment.h"
-#include "astro/polarisation.h"
 #include "astro/sky.h"
-#include "astro/time_scales.h"
+#include "console/format.h"
+#include "horizon/visibility.h"
 #include "planner/minute_sweep.h"
 #include "shared/state.h"
-#include "tables/table_specs.h"
+#include "tables/row_fields.h"
+#include "tables/window_row.h"
 
-MinuteFigures FiguresAt(double dn, int minute) {
-  auto& s = state;
-  const Station dx = DX_Station();
-  const MoonView m = Ephemeris().Moon(MinuteMoment(dn, minute), Home_Station(), &dx, s.BAND);
-  BeginDay(dn);
-  s.GM = MinuteHours(minute);
-  GMT_to_GST();
+MinuteFigures FiguresAt(double dn, int minute, const OperatorSky* sky) {
+  const TableStations st = TableStationsNow(true);
+  // The whole view, so that a minute the table keeps no row has figures too.
+  const MoonView m = Ephemeris().Moon(MinuteMoment(dn, minute), st.home, &st.dx, TableSettingsNow().band);
+  const WindowRow r = WindowRowOf(m);
   MinuteFigures f;
-  // The table's own step says whether it keeps a row, and its path loss.
-  f.row = CommonWindowsTable().step();
-  s.MRA = m.place.ra;
-  Sky_Noise_Routine1();
-  s.TM = s.GM;
-  Hours_Decimal_to_Hours_and_Minutes();
-  f.utc = s.GMT_TIME.str();
-  f.homeAz = m.home.azimuth;
-  f.homeEl = m.home.elevation;
-  f.dxAz = m.dx.azimuth;
-  f.dxEl = m.dx.elevation;
-  f.declination = m.place.dec;
-  f.d1 = m.echoDoppler;
-  f.d2 = m.dxDoppler;
-  f.polarisation = Polarisation_Display(m.polarisationOffset);
-  f.pathLoss = f.row ? s.DB : 0;
-  f.ro = m.distanceRatio;
-  f.skyK = s.KT;
-  f.sky = s.SKT.str();
+  f.row = InCommonWindow(m);
+  f.utc = FmtZero(minute / 60, 2) + FmtZero(minute % 60, 2);
+  f.homeAz = r.moon.az;
+  f.homeEl = sky && sky->refraction ? HomeElevationDeg(*sky, state.RD * r.moon.el) / state.RD : r.moon.el;
+  f.dxAz = r.moon.dxAz;
+  f.dxEl = r.moon.dxEl;
+  f.declination = r.moon.dec;
+  f.d1 = r.moon.echoHz;
+  f.d2 = r.moon.dxHz;
+  f.polarisation = r.polarisation;
+  f.pathLoss = f.row ? r.pathLoss : 0;
+  f.ro = r.moon.distanceRatio;
+  f.skyK = r.skyK;
+  f.sky = SkyTemperatureText(r.skyK).substr(0, kSkyWidth);
   return f;
 }

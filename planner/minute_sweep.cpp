@@ -7,6 +7,8 @@
 #include "astro/angles.h"
 #include "astro/moment.h"
 #include "astro/time_scales.h"
+#include "horizon/visibility.h"
+#include "planner/profile_holds.h"
 #include "shared/state.h"
 
 namespace {
@@ -51,35 +53,77 @@ void BeginDay(double dn) {
   Date_to_Day_Number();
 }
 
+namespace {
+
+// The elevation the planner shows and tests for a station, degrees: the
+// home one apparent when refraction is on, rounded as the table rounds it.
+double ShownElevation(const Sighting& sight, const OperatorSky* homeSky) {
+  if (!homeSky || !homeSky->refraction) return FNA(sight.elevation);
+  return FNA(HomeElevationDeg(*homeSky, state.RD * sight.elevation) / state.RD);
+}
+
+}  // namespace
+
 StationMinute PlannerViewOf(const Sighting& sight, double minElDeg) {
+  return PlannerViewOf(sight, minElDeg, nullptr, StationSide::Home);
+}
+
+StationMinute PlannerViewOf(const Sighting& sight, double minElDeg, const OperatorSky* operatorSky, StationSide side) {
   const double geocentric = state.RD * sight.geocentricElevation;
-  const double shown = state.RD * sight.elevation;
+  const double trueEl = state.RD * sight.elevation;
+  const bool home = side == StationSide::Home;
+  // Only a sky that changes anything is asked: without, the tables' rule alone.
+  const OperatorSky* sky = operatorSky && ChangesAnything(*operatorSky) ? operatorSky : nullptr;
+  const HorizonProfile* profile = home && sky && sky->profile ? &*sky->profile : nullptr;
+  const bool refracted = home && sky && sky->refraction;
+  const double el = refracted ? HomeElevationDeg(*sky, trueEl) : trueEl;
+  const double az = state.RD * sight.azimuth;
   StationMinute t;
   if (FNA(sight.geocentricElevation) > 0) {
-    t.shownEl = FNA(sight.elevation);
+    t.shownEl = refracted ? FNA(el / state.RD) : FNA(sight.elevation);
     t.up = minElDeg <= 0 || t.shownEl >= minElDeg;
+    if (t.up && sky) t.up = home ? HomeVisibleAt(*sky, el, az) : DxVisible(*sky, trueEl);
   }
+  // How far the elevation is from each limit it could cross; the apparent
+  // elevation moves no faster than the true one.
   double margin = 0;
   if (t.up) {
     margin = geocentric - kRoundingMargin;
-    if (minElDeg > 0) margin = std::min(margin, shown - (minElDeg + kRoundingMargin));
+    if (minElDeg > 0) margin = std::min(margin, el - (minElDeg + kRoundingMargin));
+    if (home && sky && sky->antennaMaxEl < 90) margin = std::min(margin, sky->antennaMaxEl - kRoundingMargin - el);
+    if (!home && sky && sky->dxMinEl > 0) margin = std::min(margin, trueEl - (sky->dxMinEl + kRoundingMargin));
   } else {
-    // Up needs the geocentric elevation near both limits (the shown one lies below it).
-    margin = std::max(0.0, minElDeg - kRoundingMargin) - geocentric;
+    // Down while any reason for it surely stays. Up needs the geocentric
+    // elevation near both limits (the true elevation shown lies below it,
+    // the apparent one may not).
+    if (refracted) {
+      margin = -geocentric;
+      if (minElDeg > 0) margin = std::max(margin, minElDeg - kRoundingMargin - el);
+    } else {
+      margin = std::max(0.0, minElDeg - kRoundingMargin) - geocentric;
+    }
+    if (home && sky && sky->antennaMaxEl < 90) margin = std::max(margin, el - (sky->antennaMaxEl + kRoundingMargin));
+    if (!home && sky && sky->dxMinEl > 0) margin = std::max(margin, sky->dxMinEl - kRoundingMargin - trueEl);
   }
   if (margin > 0) t.holdsFor = static_cast<int>(std::floor(margin / kElevationDegreesPerMinute));
+  // The profile: up holds no longer than the Moon surely stays over it;
+  // behind it, down holds at least as long as it surely stays behind.
+  if (profile && t.up) t.holdsFor = std::min(t.holdsFor, MinutesOnSideOfProfile(*profile, el, az, true));
+  if (profile && !t.up && el < profile->ElevationAt(az))
+    t.holdsFor = std::max(t.holdsFor, MinutesOnSideOfProfile(*profile, el, az, false));
   return t;
 }
 
-DaySweep::Tracked DaySweep::Track(const Sighting& sight, double minElDeg) {
+DaySweep::Tracked DaySweep::Track(const Sighting& sight, StationSide side) const {
   Tracked t;
-  static_cast<StationMinute&>(t) = PlannerViewOf(sight, minElDeg);
+  static_cast<StationMinute&>(t) = PlannerViewOf(sight, minElDeg_, sky_, side);
   return t;
 }
 
-DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out, int first)
+DaySweep::DaySweep(double dn, double minElDeg, DayMinutes& out, int first, const OperatorSky* sky)
     : dn_(dn),
       minElDeg_(minElDeg),
+      sky_(sky),
       out_(out),
       home_(Home_Station()),
       dx_(DX_Station()),
@@ -106,13 +150,13 @@ void DaySweep::Advance(int end) {
     const UtcMoment t{dn_, MinuteHours(m), year_};
     if (askHome && askDX) {
       const MoonView v = model.Moon(t, home_, &dx_, band);
-      h = Track(v.home, minElDeg_);
-      d = Track(v.dx, minElDeg_);
+      h = Track(v.home, StationSide::Home);
+      d = Track(v.dx, StationSide::DX);
       lastBoth_ = m;
     } else if (askHome) {
-      h = Track(model.Moon(t, home_, nullptr, band).home, minElDeg_);
+      h = Track(model.Moon(t, home_, nullptr, band).home, StationSide::Home);
     } else if (askDX) {
-      d = Track(model.Moon(t, dx_, nullptr, band).home, minElDeg_);  // the DX station alone
+      d = Track(model.Moon(t, dx_, nullptr, band).home, StationSide::DX);  // the DX station alone
     }
     const auto i = static_cast<size_t>(m);
     out_.up[i] = static_cast<uint8_t>((h.up ? kHomeUp : 0) | (d.up ? kDXUp : 0));
@@ -120,12 +164,14 @@ void DaySweep::Advance(int end) {
   }
 }
 
-void SweepDay(double dn, double minElDeg, DayMinutes& out) { DaySweep(dn, minElDeg, out).Advance(kMinutesPerDay); }
+void SweepDay(double dn, double minElDeg, DayMinutes& out, const OperatorSky* sky) {
+  DaySweep(dn, minElDeg, out, 0, sky).Advance(kMinutesPerDay);
+}
 
-double LowerElevationAt(double dn, int minute) {
+double LowerElevationAt(double dn, int minute, const OperatorSky* sky) {
   const Station dx = DX_Station();
   const MoonView v = Ephemeris().Moon(MinuteMoment(dn, minute), Home_Station(), &dx, state.BAND);
-  return std::min(FNA(v.home.elevation), FNA(v.dx.elevation));
+  return std::min(ShownElevation(v.home, sky), FNA(v.dx.elevation));
 }
 
 double SunMoonSeparation(double dn, int minute) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/config.h"
+#include "horizon/current_sky.h"
 #include "planner/conditions.h"
 #include "planner/lower_elevation_extremes.h"
 #include "planner/minute_sweep.h"
@@ -15,15 +16,15 @@ namespace {
 
 bool Common(const DayMinutes& d, int m) { return d.up[static_cast<size_t>(m)] == kBothUp; }
 
-WorkOutLowEl WorkOutOn(double dn) {
-  return [dn](int m) { return LowerElevationAt(dn, m); };
+WorkOutLowEl WorkOutOn(double dn, const OperatorSky* sky) {
+  return [dn, sky](int m) { return LowerElevationAt(dn, m, sky); };
 }
 
 // Whether the last minute of day dn is a common minute: then the window at
 // 00:00 of the next day opened before it.
-bool EndsInCommonMinute(double dn, double minElDeg) {
+bool EndsInCommonMinute(double dn, const PlannerSettings& settings) {
   DayMinutes minutes;
-  DaySweep(dn, minElDeg, minutes, kMinutesPerDay - 1).Advance(kMinutesPerDay);
+  DaySweep(dn, settings.minElDeg, minutes, kMinutesPerDay - 1, settings.Sky()).Advance(kMinutesPerDay);
   return Common(minutes, kMinutesPerDay - 1);
 }
 
@@ -33,11 +34,12 @@ bool EndsInCommonMinute(double dn, double minElDeg) {
 class DayWork {
  public:
   DayWork(double dn, const PlannerSettings& settings)
-      : dn_(dn), settings_(settings), sweep_(dn, settings.minElDeg, minutes_) {}
+      : dn_(dn), settings_(settings), sweep_(dn, settings.minElDeg, minutes_, 0, settings_.Sky()) {}
   DayWork(const DayWork&) = delete;
   DayWork& operator=(const DayWork&) = delete;
 
   double Dn() const { return dn_; }
+  const OperatorSky* Sky() const { return settings_.Sky(); }
   DayMinutes& Minutes() { return minutes_; }
 
   // The end of the common minutes from 00:00 on (the day's end when every
@@ -58,7 +60,7 @@ class DayWork {
       PlannerColumn& column = columns_[static_cast<size_t>(c)];
       column = ColumnOf(minutes_, c);
       if (column.state == ColumnState::Window) {
-        SettleLowest(minutes_, c * kSliceMinutes, kSliceMinutes, WorkOutOn(dn_));
+        SettleLowest(minutes_, c * kSliceMinutes, kSliceMinutes, WorkOutOn(dn_, Sky()));
         column = ColumnOf(minutes_, c);
       }
       if (HasCommonMinutes(column))
@@ -85,7 +87,7 @@ void TakeWindowPart(PlannerDay& day, DayWork& work, int first, int end) {
   for (int m = first; m < end; ++m) day.windowMinutes += Common(minutes, m);
   const bool sofar = day.bestMinute >= 0;
   SettleHighest(minutes, first, end, sofar ? day.highestEl : -std::numeric_limits<double>::infinity(),
-                WorkOutOn(work.Dn()));
+                WorkOutOn(work.Dn(), work.Sky()));
   const int best = HighestMinute(minutes, first, end);
   if (best < 0) return;
   const double el = minutes.lowEl[static_cast<size_t>(best)];
@@ -97,8 +99,16 @@ void TakeWindowPart(PlannerDay& day, DayWork& work, int first, int end) {
 
 }  // namespace
 
+PlannerSettings CurrentPlannerSettings(OperatorSky sky) {
+  return {.minElDeg = AppConfig().planner_min_el,
+          .sunLimitDeg = kSunBeamWidths * state.BW,
+          .sky = std::make_shared<const OperatorSky>(std::move(sky))};
+}
+
 PlannerSettings CurrentPlannerSettings() {
-  return {.minElDeg = AppConfig().planner_min_el, .sunLimitDeg = kSunBeamWidths * state.BW};
+  PlannerSettings settings = CurrentPlannerSettings(OperatorSky{});
+  settings.sky = CurrentOperatorSky();
+  return settings;
 }
 
 PlannerDay PlanDay(double dn, const PlannerSettings& settings) { return PlanDays(dn, 1, settings).front(); }
@@ -116,7 +126,7 @@ std::vector<PlannerDay> PlanDays(double firstDn, int days, const PlannerSettings
     return work[static_cast<size_t>(k - base)];
   };
   // Whether the window at the day's 00:00 belongs to the day before.
-  bool carriedIn = EndsInCommonMinute(firstDn - 1, settings.minElDeg);
+  bool carriedIn = EndsInCommonMinute(firstDn - 1, settings);
   for (int d = 0; d < days; ++d) {
     DayWork& today = dayAt(d);
     PlannerDay day;
@@ -135,7 +145,7 @@ std::vector<PlannerDay> PlanDays(double firstDn, int days, const PlannerSettings
       }
     }
     if (day.bestMinute >= 0) {
-      day.best = FiguresAt(day.bestDn, day.bestMinute);
+      day.best = FiguresAt(day.bestDn, day.bestMinute, settings.Sky());
       day.degradationDb = DegradationDb(day.best.ro, day.best.skyK);
     }
     out.push_back(day);

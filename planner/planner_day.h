@@ -1,18 +1,30 @@
 #pragma once
 // One day of the planner: its columns and the figures beside it.
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "horizon/operator_sky.h"
 #include "planner/column_rule.h"
 #include "planner/minute_figures.h"
 
 struct PlannerSettings {
   double minElDeg = 0;     // elevation a station needs for the window (planner_min_el)
   double sunLimitDeg = 0;  // Sun to Moon distance that marks sun noise
+  // The operator's sky every minute is counted under (horizon profile,
+  // antenna and DX limits, refraction); none: the tables' rule alone.
+  std::shared_ptr<const OperatorSky> sky = nullptr;
+  const OperatorSky* Sky() const { return sky.get(); }
+  // Whether a horizon profile is in force.
+  bool HasProfile() const { return sky && sky->profile; }
 };
 
-// planner_min_el from SELVCORE.CFG and the beam width BW in force.
+// planner_min_el and the operator's sky from SELVCORE.CFG (its profile read
+// now; what is wrong with it was told at start) and the beam width BW in
+// force.
 PlannerSettings CurrentPlannerSettings();
+// The same with the sky given (the command line's, its options over the settings).
+PlannerSettings CurrentPlannerSettings(OperatorSky sky);
 
 // A window that runs on past the end of a day is followed into the next days
 // for at most this many, so that a Moon that never sets at either station

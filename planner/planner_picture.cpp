@@ -15,7 +15,6 @@
 #include "planner/sun_mark.h"
 #include "shared/state.h"
 #include "tables/row_fields.h"
-#include "tables/screen_cells.h"
 
 namespace {
 
@@ -45,6 +44,7 @@ constexpr Glyph kNowGlyph{kNow, White};
 constexpr Glyph kTodayGlyph{kTriangle, White};
 constexpr uint8_t kCursorAttr = Attr(Black, LightGray);
 constexpr int kPreciseMarkX = 73;  // "Precise*" ends in the last column
+constexpr std::string_view kHorizonMark = "  Horizon";  // a horizon profile is in force
 
 // Writes texts and cells into one picture row.
 class RowWriter {
@@ -124,23 +124,33 @@ bool MarkHasStar(const std::vector<PlannerDay>& days) {
          Ephemeris().LeapSecondsUncertain(MarkMoment(days));
 }
 
-// The title; on the screen with the model's mark at its right end. A long
-// DX name is cut short where it would run into the mark or past the page.
-PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark) {
+// The title; on the screen with the model's mark at its right end, and with
+// "Horizon" before it while a horizon profile is in force (then the mark
+// takes its short word and the frequency no blanks, so that the DX name
+// keeps its room). A long DX name is cut short where it would run into the
+// marks or past the page.
+PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark, bool profile) {
   PictureRow row = BlankRow();
   RowWriter w(row);
   constexpr int kTextX = 15;
   w.Text(1, "WINDOW PLANNER", LightGreen);
-  const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days)) : std::string();
+  const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days), profile) : std::string();
+  const int markX = profile ? ScreenCols + 1 - static_cast<int>(mark.size()) : kPreciseMarkX;
+  std::string mhz = MHzText();
+  if (profile) mhz.erase(0, mhz.find_first_not_of(' '));
   std::string dx = DXName();
-  std::string rest = "  " + MHzText() + " MHz";
+  std::string rest = "  " + mhz + " MHz";
   if (!days.empty()) rest += "  " + NameOf(days.front().dn).fullDate + " - " + NameOf(days.back().dn).fullDate;
   const std::string head = "  " + std::string(state.CALL.view()) + " - ";
-  const int end = mark.empty() ? ScreenCols : kPreciseMarkX - 2;
+  int end = mark.empty() ? ScreenCols : markX - 2;
+  if (profile) {
+    end -= static_cast<int>(kHorizonMark.size());
+    w.Text(end + 1, kHorizonMark, LightCyan);
+  }
   const int room = end + 1 - kTextX - static_cast<int>(head.size() + rest.size());
   if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
   w.Text(kTextX, head + dx + rest, Yellow);
-  if (!mark.empty()) w.Text(kPreciseMarkX, mark, LightCyan);
+  if (!mark.empty()) w.Text(markX, mark, LightCyan);
   return row;
 }
 
@@ -326,6 +336,27 @@ PictureRow LegendRow(const PlannerSettings& settings, bool star) {
   return row;
 }
 
+// What the operator's sky adds to the rule, a line for each part in force.
+std::vector<std::string> SkyNotes(const PlannerSettings& settings) {
+  std::vector<std::string> lines;
+  const OperatorSky* sky = settings.Sky();
+  if (!sky) return lines;
+  if (sky->profile) {
+    std::string file = sky->profileFile;
+    for (char& c : file)  // the page's cells are code page 437: a plain name as it is, anything else marked
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+    if (file.size() > 27) file = "..." + file.substr(file.size() - 24);  // the line within 80 columns
+    lines.push_back("Horizon: the Moon over the home station's profile (" + file + ").");
+  }
+  std::string limits;
+  if (sky->antennaMaxEl < 90) limits = "at most " + DegreesOf(sky->antennaMaxEl) + " up at home";
+  if (sky->dxMinEl > 0)
+    limits += (limits.empty() ? "" : ", ") + std::string("at least ") + DegreesOf(sky->dxMinEl) + " up at the DX station";
+  if (!limits.empty()) lines.push_back("Common minutes: " + limits + ".");
+  if (sky->refraction) lines.push_back("Home elevations apparent: radio refraction for the weather of SELVCORE.CFG.");
+  return lines;
+}
+
 // The rules behind the picture and the figures, a line each within the
 // page's 80 columns.
 std::vector<PictureRow> LegendNotes(const PlannerSettings& settings, bool star) {
@@ -341,6 +372,7 @@ std::vector<PictureRow> LegendNotes(const PlannerSettings& settings, bool star) 
   };
   if (settings.minElDeg > 0)
     lines.push_back("Common minutes: the Moon at least " + DegreesOf(settings.minElDeg) + " up at each station.");
+  for (const std::string& line : SkyNotes(settings)) lines.push_back(line);
   if (star) lines.push_back("Precise*: the precise ephemeris, with UTC past the leap seconds it knows.");
   std::vector<PictureRow> rows;
   for (const std::string& line : lines) rows.push_back(TextRow(line, LightGreen));
@@ -393,7 +425,7 @@ PlannerPicture ChartPicture(const std::vector<PlannerDay>& days, const PageMarks
                             const PlannerSettings& settings) {
   PlannerPicture p;
   p.rows.reserve(days.size() + 12);
-  p.rows.push_back(TitleRow(days, false));
+  p.rows.push_back(TitleRow(days, false, settings.HasProfile()));
   if (const auto model = ModelRow(days)) p.rows.push_back(*model);
   p.rows.push_back(UtcScaleRow());
   p.rows.push_back(LocalScaleRow());
@@ -410,7 +442,7 @@ PlannerPicture ScreenPicture(const std::vector<PlannerDay>& all, const PageMarks
   const std::vector<PlannerDay> days(all.begin(), all.begin() + static_cast<long>(std::min<size_t>(all.size(), kDaysPerPage)));
   const bool star = MarkHasStar(days);
   PlannerPicture p;
-  p.rows.push_back(TitleRow(days, true));
+  p.rows.push_back(TitleRow(days, true, settings.HasProfile()));
   p.rows.push_back(UtcScaleRow());
   p.rows.push_back(LocalScaleRow());
   for (size_t i = 0; i < days.size(); ++i) p.rows.push_back(DayRow(days[i], marks, static_cast<int>(i)));

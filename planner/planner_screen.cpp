@@ -7,9 +7,9 @@
 #include "astro/moment.h"
 #include "astro/time_scales.h"
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "planner/planner_print.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 
 namespace {
@@ -40,7 +40,8 @@ void PlanPage(PlannerView& v) {
 }
 
 void ReadCursor(PlannerView& v) {
-  v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn));
+  v.cursorFigures = FiguresAt(v.days[static_cast<size_t>(v.marks.cursorDay)].dn, ColumnMinute(v.marks.cursorColumn),
+                              v.settings.Sky());
 }
 
 // The cursor first shows at the first day's best moment (on the next day's

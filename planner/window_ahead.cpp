@@ -13,8 +13,8 @@ namespace {
 // first day from that minute, the others from 00:00.
 class CommonMinutes {
  public:
-  CommonMinutes(double firstDn, int firstMinute, double minElDeg)
-      : firstDn_(firstDn), firstMinute_(firstMinute), minElDeg_(minElDeg) {}
+  CommonMinutes(double firstDn, int firstMinute, double minElDeg, const OperatorSky* sky)
+      : firstDn_(firstDn), firstMinute_(firstMinute), minElDeg_(minElDeg), sky_(sky) {}
 
   // Minute k counted from 00:00 of the first day (k >= the first minute).
   bool At(long k) {
@@ -22,7 +22,7 @@ class CommonMinutes {
     const int minute = static_cast<int>(k % kMinutesPerDay);
     while (days_.size() <= day) {
       const double dn = firstDn_ + static_cast<double>(days_.size());
-      days_.push_back(std::make_unique<Day>(dn, minElDeg_, days_.empty() ? firstMinute_ : 0));
+      days_.push_back(std::make_unique<Day>(dn, minElDeg_, days_.empty() ? firstMinute_ : 0, sky_));
     }
     Day& d = *days_[day];
     if (minute >= d.sweep.Next()) d.sweep.Advance(std::min(kMinutesPerDay, (minute / 60 + 1) * 60));
@@ -35,20 +35,21 @@ class CommonMinutes {
 
  private:
   struct Day {
-    Day(double dn, double minElDeg, int first) : sweep(dn, minElDeg, minutes, first) {}
+    Day(double dn, double minElDeg, int first, const OperatorSky* sky) : sweep(dn, minElDeg, minutes, first, sky) {}
     DayMinutes minutes;
     DaySweep sweep;
   };
   double firstDn_;
   int firstMinute_;
   double minElDeg_;
+  const OperatorSky* sky_;
   std::vector<std::unique_ptr<Day>> days_;
 };
 
 }  // namespace
 
 WindowAhead FindWindowAhead(double dn, int minute, const PlannerSettings& settings) {
-  CommonMinutes common(dn, minute, settings.minElDeg);
+  CommonMinutes common(dn, minute, settings.minElDeg, settings.Sky());
   const long now = minute;
   WindowAhead w;
   // The first minute from `from` on (up to `limit`) that is common or not.

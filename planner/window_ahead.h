@@ -1,8 +1,8 @@
 #pragma once
 // The common window the two stations are in at a minute, or the next one,
 // by the planner's own minutes (a common minute is a row of the Common EME
-// Windows table at a 1-minute interval, with the planner's elevation limit),
-// followed across midnight into the next days.
+// Windows table at a 1-minute interval, with the planner's elevation limit
+// and the operator's sky), followed across midnight into the next days.
 #include "planner/planner_day.h"
 
 // How far ahead a window is looked for, and how far a window found is

@@ -10,9 +10,6 @@ struct TablesState {
   int16_t SS = 0, FLAG = 0, nn = 0, nn1 = 0;
   char tt = 0;       // character Line2 repeats
   PString<255> W;    // weekday name of the day heading (Day_of_Week)
-  // The paper stands at the top of a fresh page whose top margin is not yet
-  // printed (at the start of a run and after a page was fed out).
-  bool PrinterPageTop = true;
   // Drawing characters (code page 437), set at start.
   char A2 = 0, A3 = 0, A4 = 0, A5 = 0, A6 = 0, A7 = 0, A8 = 0, A9 = 0, A10 = 0, A11 = 0, A12 = 0;
   char A13 = 0, A14 = 0, A15 = 0, A16 = 0, A17 = 0, A18 = 0, A19 = 0, A20 = 0, A21 = 0, A22 = 0;

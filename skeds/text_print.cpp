@@ -2,20 +2,18 @@
 
 #include <filesystem>
 
-#include "console/printer.h"
+#include "printer/page.h"
+#include "printer/print_job.h"
+#include "printer/printer_file.h"
 #include "printer/printer_notice.h"
 #include "shared/state.h"
-#include "tables/printer_page.h"
-#include "tables/report.h"
 
 PrintOutcome PrintTextPage(const std::vector<std::string>& lines, int headingLines) {
   auto& s = state;
   if (s.PP == 0) return PrintOutcome::Off;
   PrintError();
   if (s.PP == 0) return PrintOutcome::NotReady;
-  SetPageRules({.usesPageLineCount = false, .headingLines = headingLines});
-  s.PrinterPageTop = true;
-  s.PCOUNT = 1;
+  StartPrintedReport({.usesPageLineCount = false, .headingLines = headingLines});
   StartPrinterPage();
   for (const std::string& line : lines) {
     PageBreakBeforeLine();

@@ -1,27 +1,24 @@
-// Common EME windows: the moments at which the Moon is above the horizon of
-// both the home and the DX station, with both stations' view of it, the two
-// Doppler shifts, the polarisation offset, path loss and sky temperature.
-#include <cmath>
+// Common EME windows on the screen and the printer: the frame, the day
+// headings and the rows of the common-window table's calculation.
+#include <optional>
 #include <string>
 
-#include "astro/angles.h"
-#include "astro/ephemeris_model.h"
-#include "astro/moment.h"
-#include "astro/polarisation.h"
-#include "astro/sky.h"
+#include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
+#include "printer/heading.h"
+#include "printer/print_job.h"
 #include "shared/state.h"
 #include "tables/day_heading.h"
-#include "tables/model_note.h"
-#include "tables/table_moment.h"
-#include "tables/report.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
 #include "tables/table_frame.h"
+#include "tables/table_moment.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"
+#include "tables/window_row.h"
+#include "tables/window_text.h"
 
 namespace {
 
@@ -33,24 +30,18 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
                               {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
                               {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
 
-bool Common_Window_Step() {
-  auto& s = state;
-  const Station dx = DX_Station();
-  const MoonView m = Ephemeris().MoonIfUp(TableMoment(), Home_Station(), &dx, s.BAND);
-  if (!m.up || !(FNA(m.dx.geocentricElevation) > 0)) return false;
-  if (!(FNA(m.home.geocentricElevation) > 0)) return false;
-  s.HMEL = m.home.elevation;
-  s.HMAZ = m.home.azimuth;
-  Keep_Moon_From_Both_Stations(m);
-  s.RO = m.distanceRatio;
+// The row the run keeps at its step, its texts once it is shown, and the
+// moments ahead that surely keep none.
+std::optional<WindowRow> row;
+WindowTexts texts;
+HorizonSkip skip;
 
-  const double ro4 = s.RO * s.RO * s.RO * s.RO;
-  s.DB = std::log(ro4) * -10 / std::log(10.0);
-  s.DB = std::trunc(10 * s.DB + 0.5) / 10;
-  s.DB = s.DB - 1.03;
-  if (s.DB >= 0) s.DB = -0.00000001;
-  return true;
+bool Common_Window_Step() {
+  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &skip);
+  return row.has_value();
 }
+
+void Common_Window_Texts() { texts = WindowRowTexts(*row); }
 
 void Format2() {
   TextColor(Green);
@@ -64,10 +55,6 @@ void Format2() {
   for (int y = 10; y <= 22; ++y) FrameBars(kColumns, y, BarSet::All);
   FrameLine(kColumns, 23, FrameLineKind::Bottom);
 }
-
-// A DX station without time zone data (from the call-sign list or a grid
-// square) shows no local time.
-bool DXTimeUnknown() { return state.InvalidDXTime || state.DXQTH == "Grid Square"; }
 
 void ScreenCommonWindow() {
   auto& s = state;
@@ -112,84 +99,33 @@ void ScreenCommonWindow() {
   GotoXY(1, 24);
 }
 
-void Header2_Print() {
-  auto& s = state;
-  const std::string rule(76, '=');
-  PrinterLine(rule);
-  PrinterLine(Cat({"          COMMON MOON WINDOW for UTC ", DayText()}));
-  const int modelLines = PrintModelLine(10);
-  PrinterLine(rule);
-  PrinterLine(Cat({"HOME STATION    ", s.TIME, " Time              DX STATION"}));
-  PrinterLine(Cat({" ", s.CALL, std::string(9, ' '), s.QTH, std::string(12, ' '), s.DXCALL, std::string(10, ' '),
-                   s.DXQTH}));
-  PrinterLine(Cat({" ", HomeLatitudeText(), std::string(4, ' '), HomeLongitudeText(), std::string(15, ' '),
-                   DXLatitudeText(), std::string(5, ' '), DXLongitudeText()}));
-  PrinterLine(rule);
-  const std::string columns = " UTC Local  AZ    EL   DEC   GHA  HM-HM Local   AZ   EL  HM-DX POL  dB  T";
-  PrinterLine(columns + kDegreeSign + "K");
-  PrinterLine(rule);
-  s.PCOUNT = static_cast<int16_t>(s.PCOUNT + 9 + modelLines);
-}
+void Header2_Print() { PrintHeading(WindowPrintedHeading()); }
 
 void Print_Data_2() {
-  auto& s = state;
-  const int y = s.COUNT;
-  const bool noZone = s.InvalidHMTime;
-  const bool dxNoZone = DXTimeUnknown();
-  WriteCell(2, y, kDoubleBar, s.GMT_TIME, LightGreen);
-  WriteCell(7, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
-  TableText(9, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
-  WriteCell(13, y, kSingleBar, FmtReal(FNA(s.HMAZ), 5, 1), LightGreen);
-  WriteCell(19, y, kSingleBar, FmtReal(FNA(s.HMEL), 4, 1), LightGreen);
-  WriteCell(24, y, kSingleBar, FmtReal(FNA(s.MDC), 5, 1), LightGreen);
-  WriteCell(30, y, kSingleBar, FmtReal(FNA(s.MGH), 5, 1), LightGreen);
-  WriteCell(36, y, kSingleBar, DopplerField(s.D1), LightGreen);
-  WriteCell(42, y, kDoubleBar, std::string(1, ZoneLetter(dxNoZone, s.DXLST)), White);
-  TableText(44, y, LocalTimeText(dxNoZone, s.DXLOCAL_TIME), Yellow);
-  WriteCell(48, y, kSingleBar, FmtReal(FNA(s.DXAZ), 5, 1), LightGreen);
-  WriteCell(54, y, kSingleBar, FmtReal(FNA(s.DXEL), 4, 1), LightGreen);
-  WriteCell(59, y, kSingleBar, DopplerField(s.D2), LightGreen);
-  WriteCell(65, y, kSingleBar, FmtReal(s.PO, 3, 0), LightGreen);
-  WriteCell(69, y, kSingleBar, FmtReal(s.DB, 4, 1), LightGreen);
-  WriteCell(74, y, kSingleBar, s.SKT, LightRed);
+  const WindowTexts& t = texts;
+  const int y = state.COUNT;
+  WriteCell(2, y, kDoubleBar, t.utc, LightGreen);
+  WriteCell(7, y, kSingleBar, std::string(1, t.zone), White);
+  TableText(9, y, t.local, Yellow);
+  WriteCell(13, y, kSingleBar, t.az, LightGreen);
+  WriteCell(19, y, kSingleBar, t.el, LightGreen);
+  WriteCell(24, y, kSingleBar, t.dec, LightGreen);
+  WriteCell(30, y, kSingleBar, t.gha, LightGreen);
+  WriteCell(36, y, kSingleBar, t.doppler, LightGreen);
+  WriteCell(42, y, kDoubleBar, std::string(1, t.dxZone), White);
+  TableText(44, y, t.dxLocal, Yellow);
+  WriteCell(48, y, kSingleBar, t.dxAz, LightGreen);
+  WriteCell(54, y, kSingleBar, t.dxEl, LightGreen);
+  WriteCell(59, y, kSingleBar, t.dxDoppler, LightGreen);
+  WriteCell(65, y, kSingleBar, t.polarisation, LightGreen);
+  WriteCell(69, y, kSingleBar, t.pathLoss, LightGreen);
+  WriteCell(74, y, kSingleBar, t.sky, LightRed);
   WriteBar(79, y, kDoubleBar);
 }
 
-// The sky temperature, and the offset folded as both the screen and the
-// printer show it (the folded value is kept in PO).
-void Common_Window_Texts() {
-  Sky_Noise_Routine1();
-  state.PO = Polarisation_Display(state.PO);
-}
-
 void Print_Data_2_Print() {
-  auto& s = state;
-  const bool noZone = s.InvalidHMTime;
-  const bool dxNoZone = DXTimeUnknown();
-  std::string line;
-  line.reserve(80);
-  line += s.GMT_TIME;
-  line += ' ';
-  line += ZoneLetter(noZone, s.LSST);
-  line += LocalTimeText(noZone, s.LOCAL_TIME);
-  AddField(line, FmtReal(FNA(s.HMAZ), 5, 1));
-  AddField(line, FmtReal(FNA(s.HMEL), 4, 1));
-  AddField(line, FmtReal(FNA(s.MDC), 5, 1));
-  AddField(line, FmtReal(FNA(s.MGH), 5, 1));
-  AddField(line, DopplerField(s.D1));
-  line += ' ';
-  line += ZoneLetter(dxNoZone, s.DXLST);
-  line += LocalTimeText(dxNoZone, s.DXLOCAL_TIME);
-  AddField(line, FmtReal(FNA(s.DXAZ), 5, 1));
-  AddField(line, FmtReal(FNA(s.DXEL), 4, 1));
-  AddField(line, DopplerField(s.D2));
-  AddField(line, FmtReal(s.PO, 3, 0));
-  AddField(line, FmtReal(s.DB, 4, 1));
-  line += ' ';
-  line += s.SKT;
-  line += ' ';
-  PrinterLine(line);
-  ++s.PCOUNT;
+  PrinterLine(WindowPrintedLine(texts));
+  ++state.PCOUNT;
 }
 
 const TableSpec kCommonWindows{

@@ -1,16 +1,15 @@
 #include "tables/day_heading.h"
 
-#include "astro/time_scales.h"
 #include "console/colors.h"
 #include "shared/state.h"
 #include "tables/model_note.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
+#include "tables/table_moment.h"
 
 void StartDayHeading() {
   state.FLAG = 0;
-  Day_of_Week();
-  Day_Number_to_Date();
+  NameTableDay();
   ShowModelMark();
 }
 

@@ -4,7 +4,6 @@
 
 #include "astro/ephemeris_model.h"
 #include "console/colors.h"
-#include "tables/report.h"
 #include "tables/screen_cells.h"
 #include "tables/table_moment.h"
 
@@ -34,9 +33,8 @@ void ShowModelMark() {
 
 int ModelHeadingLines() { return Precise() ? 1 : 0; }
 
-int PrintModelLine(int indent) {
-  if (!Precise()) return 0;
+void AddModelLine(std::vector<std::string>& heading, int indent) {
+  if (!Precise()) return;
   const std::string note = EphemerisNote(TableMoment());
-  PrinterLine(std::string(static_cast<size_t>(indent), ' ') + note.substr(note.find_first_not_of(' ')));
-  return 1;
+  heading.push_back(std::string(static_cast<size_t>(indent), ' ') + note.substr(note.find_first_not_of(' ')));
 }

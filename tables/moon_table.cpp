@@ -1,24 +1,22 @@
-// Moon position table: where the Moon stands for the home station while it
-// is up, with the sky temperature, the echo's Doppler shift and path loss,
-// and the Sun while it is up too.
-#include <cmath>
+// Moon position table on the screen and the printer: the frame, the day
+// headings and the rows of the Moon table's calculation.
+#include <optional>
 #include <string>
 
-#include "astro/angles.h"
-#include "astro/ephemeris_model.h"
-#include "astro/moment.h"
-#include "astro/sky.h"
+#include "console/colors.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
+#include "printer/heading.h"
+#include "printer/print_job.h"
 #include "shared/state.h"
 #include "tables/day_heading.h"
-#include "tables/model_note.h"
-#include "tables/table_moment.h"
-#include "tables/report.h"
+#include "tables/moon_row.h"
+#include "tables/moon_text.h"
 #include "tables/row_fields.h"
 #include "tables/screen_cells.h"
 #include "tables/table_frame.h"
+#include "tables/table_moment.h"
 #include "tables/table_specs.h"
 #include "tables/tables.h"
 
@@ -32,27 +30,18 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
                               {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
                               {67, kSingleBar}, {73, kDoubleBar}};
 
+// The row the run keeps at its step, its texts once it is shown, and the
+// moments ahead that surely keep none.
+std::optional<MoonRow> row;
+MoonTexts texts;
+HorizonSkip skip;
+
 bool Moon_Step() {
-  auto& s = state;
-  const MoonView m = Ephemeris().MoonIfUp(TableMoment(), Home_Station(), nullptr, s.BAND);
-  if (!m.up || std::trunc(FNA(m.home.geocentricElevation)) <= 0) return false;
-  const BodyView sun = Ephemeris().Sun(TableMoment(), Home_Station());
-  s.MEL = m.home.elevation;
-  s.MAZ = m.home.azimuth;
-  s.MRA = m.place.ra;
-  s.MDC = m.place.dec;
-  s.MGH = m.place.gha;
-  s.SEL = sun.home.elevation;
-  s.SAZ = sun.home.azimuth;
-  s.DV = m.echoDoppler;
-  s.RO = m.distanceRatio;
-  const double ro4 = s.RO * s.RO * s.RO * s.RO;
-  s.DB = std::log(ro4) * -10 / std::log(10.0);
-  s.DB = (10 * s.DB + 0.5) / 10;
-  s.DB = s.DB - 1.03;
-  if (s.DB >= 0) s.DB = -0.00000001;
-  return true;
+  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
+  return row.has_value();
 }
+
+void Moon_Texts() { texts = MoonRowTexts(*row); }
 
 void Format1() {
   TextColor(Green);
@@ -100,40 +89,25 @@ void Header1() {
   GotoXY(5, 24);
 }
 
-void Header1_Print() {
-  auto& s = state;
-  const std::string rule(70, '=');
-  PrinterLine(rule);
-  PrinterLine(Cat({"MOON LOCATION    ", s.TIME, " Time   Location ", s.CALL, "     ", s.QTH}));
-  PrinterLine(Cat({"UTC ", DayText(), "       Beam Width ", FmtReal(s.BW, 0, 1),
-                   std::string_view(&kDegreeSign, 1), "  ", HomeLatitudeText(), "   ", HomeLongitudeText()}));
-  const int modelLines = PrintModelLine(0);
-  PrinterLine("=============== Moon ======================================== Sun ====");
-  PrinterLine("  UTC Local   AZ     EL   DEC    GHA     TK HM-HM   dB  |  AZ    EL ");
-  PrinterLine(rule);
-  s.PCOUNT = static_cast<int16_t>(s.PCOUNT + 6 + modelLines);
-}
-
-bool SunUp() { return FNA(state.SEL) > 0; }
+void Header1_Print() { PrintHeading(MoonPrintedHeading()); }
 
 void Print_Data_1() {
-  auto& s = state;
-  const int y = s.COUNT;
-  const bool noZone = s.InvalidHMTime;
-  WriteCell(5, y, kDoubleBar, s.GMT_TIME, LightGreen);
-  WriteCell(10, y, kSingleBar, std::string(1, ZoneLetter(noZone, s.LSST)), White);
-  TableText(12, y, LocalTimeText(noZone, s.LOCAL_TIME), Yellow);
-  WriteCell(16, y, kSingleBar, FmtReal(FNA(s.MAZ), 6, 2), LightGreen);
-  WriteCell(23, y, kSingleBar, FmtReal(FNA(s.MEL), 5, 2), LightGreen);
-  WriteCell(29, y, kSingleBar, FmtReal(FNA(s.MDC), 6, 2), LightGreen);
-  WriteCell(36, y, kSingleBar, FmtReal(FNA(s.MGH), 6, 2), LightGreen);
-  WriteCell(43, y, kSingleBar, s.SKT, s.SKT == " Ecl" ? LightMagenta : LightRed);
-  WriteCell(48, y, kSingleBar, DopplerField(s.DV), LightGreen);
-  WriteCell(54, y, kSingleBar, FmtReal(s.DB, 4, 2), LightGreen);
+  const MoonTexts& t = texts;
+  const int y = state.COUNT;
+  WriteCell(5, y, kDoubleBar, t.utc, LightGreen);
+  WriteCell(10, y, kSingleBar, std::string(1, t.zone), White);
+  TableText(12, y, t.local, Yellow);
+  WriteCell(16, y, kSingleBar, t.az, LightGreen);
+  WriteCell(23, y, kSingleBar, t.el, LightGreen);
+  WriteCell(29, y, kSingleBar, t.dec, LightGreen);
+  WriteCell(36, y, kSingleBar, t.gha, LightGreen);
+  WriteCell(43, y, kSingleBar, t.sky, t.eclipse ? LightMagenta : LightRed);
+  WriteCell(48, y, kSingleBar, t.doppler, LightGreen);
+  WriteCell(54, y, kSingleBar, t.pathLoss, LightGreen);
   WriteBar(60, y, kDoubleBar);
-  if (SunUp()) {
-    TableText(61, y, FmtReal(FNA(s.SAZ), 6, 2), LightRed);
-    WriteCell(67, y, kSingleBar, FmtReal(FNA(s.SEL), 5, 2), LightRed);
+  if (t.sunUp) {
+    TableText(61, y, t.sunAz, LightRed);
+    WriteCell(67, y, kSingleBar, t.sunEl, LightRed);
   } else {
     // The Sun columns keep the blank frame.
     TableText(61, y, "      ", Green);
@@ -143,37 +117,15 @@ void Print_Data_1() {
 }
 
 void Print_Data_1_Print() {
-  auto& s = state;
-  const bool noZone = s.InvalidHMTime;
-  std::string line;
-  line.reserve(80);
-  line += ' ';
-  line += s.GMT_TIME;
-  line += ' ';
-  line += ZoneLetter(noZone, s.LSST);
-  line += LocalTimeText(noZone, s.LOCAL_TIME);
-  AddField(line, FmtReal(FNA(s.MAZ), 6, 2));
-  AddField(line, FmtReal(FNA(s.MEL), 5, 2));
-  AddField(line, FmtReal(FNA(s.MDC), 6, 2));
-  AddField(line, FmtReal(FNA(s.MGH), 6, 2));
-  line += ' ';
-  line += s.SKT;
-  AddField(line, DopplerField(s.DV));
-  AddField(line, FmtReal(s.DB, 4, 2));
-  line += " | ";
-  if (SunUp()) {
-    line += FmtReal(FNA(s.SAZ), 6, 2);
-    AddField(line, FmtReal(FNA(s.SEL), 5, 2));
-  }
-  PrinterLine(line);
-  ++s.PCOUNT;
+  PrinterLine(MoonPrintedLine(texts));
+  ++state.PCOUNT;
 }
 
 const TableSpec kMoonTable{
     .firstRow = 7,
     .setObserver = nullptr,
     .step = Moon_Step,
-    .rowTexts = Sky_Noise_Routine,
+    .rowTexts = Moon_Texts,
     .drawFrame = Format1,
     .screenHeading = Header1,
     .printHeading = Header1_Print,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astro/angles.h"
 #include "console/format.h"
 #include "shared/state.h"
 
@@ -43,6 +44,10 @@ std::string DXLatitudeText() { return Position(state.DXLAD, state.DXLAM, state.D
 std::string DXLongitudeText() { return Position(state.DXLOD, state.DXLOM, state.DXLose, state.DXLOS); }
 
 std::string MHzText() { return FmtReal(std::fabs(state.BAND / 1000000), 4, 0); }
+
+std::string DegreesField(double radians, int width, int decimals) { return FmtReal(FNA(radians), width, decimals); }
+
+bool DXTimeUnknown() { return state.InvalidDXTime || state.DXQTH == "Grid Square"; }
 
 char ZoneLetter(bool zoneUnknown, char letter) { return zoneUnknown ? ' ' : letter; }
 

@@ -1,8 +1,14 @@
 #pragma once
-// Texts the table rows and headings share.
+// Texts the table rows and headings share, on the screen, the printer and
+// the command line's text output.
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+inline constexpr char kDegreeSign = static_cast<char>(248);  // code page 437
+
+// The sky temperature column holds four characters.
+inline constexpr size_t kSkyWidth = 4;
 
 // The pieces joined into one text.
 std::string Cat(std::initializer_list<std::string_view> parts);
@@ -26,6 +32,14 @@ std::string DXLongitudeText();
 
 // The operating frequency in MHz, 4 wide.
 std::string MHzText();
+
+// An angle (radians) in degrees as the tables show it: rounded to
+// hundredths first (FNA), then written w wide with d decimals.
+std::string DegreesField(double radians, int width, int decimals);
+
+// A DX station without time zone data (from the call-sign list or a grid
+// square) shows no local time.
+bool DXTimeUnknown();
 
 // A station's local time columns: its summer-time letter and local time, or
 // a blank and "--- " when the station carries no time zone.

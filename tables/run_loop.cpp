@@ -5,12 +5,14 @@
 
 #include "astro/time_scales.h"
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
+#include "printer/page.h"
+#include "printer/print_job.h"
+#include "printer/printer_file.h"
 #include "printer/printer_notice.h"
 #include "shared/state.h"
 #include "tables/model_note.h"
-#include "tables/report.h"
+#include "tables/screen_pager.h"
 
 namespace {
 
@@ -210,10 +212,8 @@ void RunTable(const TableSpec& t) {
   } jobEnd;
   PageRules page = t.page;
   page.headingLines += ModelHeadingLines();  // the precise model's own line
-  SetPageRules(page);
-  s.PrinterPageTop = true;
+  StartPrintedReport(page);
   s.COUNT = static_cast<int16_t>(t.firstRow);
-  s.PCOUNT = 1;
   s.CountClear = static_cast<int16_t>(t.firstRow);
   s.SCOUNT = static_cast<int16_t>(t.firstRow);
   CursorOff();
@@ -233,7 +233,6 @@ void RunTable(const TableSpec& t) {
     }
     bool going = true;
     do {
-      GMT_to_GST();
       if (t.step()) going = KeepRow(t);
       if (!going) break;
       s.GM += s.DT1;
@@ -267,7 +266,6 @@ long SweepTable(const TableSpec& t) {
   long rows = 0;
   for (;;) {
     do {
-      GMT_to_GST();
       if (t.step()) ++rows;
       s.GM += s.DT1;
     } while (s.GM < 24);

@@ -4,7 +4,7 @@
 // page on the screen and, while printing is on, on the printer.
 #include <span>
 
-#include "tables/printer_page.h"
+#include "printer/page.h"
 
 // A separator of the gap row: its column and character.
 struct GapColumn {
@@ -30,8 +30,8 @@ struct TableSpec {
 
   // Observer set once before the run (null when the table sets it per step).
   void (*setObserver)();
-  // Positions for the moment in DN, GM (GS already set) and the visibility
-  // test; when visible, the row's values. Draws and formats nothing.
+  // The table's row at the moment in DN, GM, kept for the presentation
+  // below; false when the table keeps none then. Draws and formats nothing.
   bool (*step)();
   // Texts of a kept row that both the screen and the printer show, made
   // only for rows that are shown (null when there are none).

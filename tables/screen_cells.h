@@ -1,12 +1,10 @@
 #pragma once
 // Writing the planning tables' screens: texts on black at a place, the cells
-// of a data row behind their column bars, and the code page 437 characters
-// the rows and headings use.
+// of a data row behind their column bars, and the code page 437 column bars.
 #include <string_view>
 
 inline constexpr char kSingleBar = static_cast<char>(179);
 inline constexpr char kDoubleBar = static_cast<char>(186);
-inline constexpr char kDegreeSign = static_cast<char>(248);
 
 // The text at (x, y) in colour fg on black, straight into the grid.
 void TableText(int x, int y, std::string_view text, int fg);

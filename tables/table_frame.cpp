@@ -5,7 +5,7 @@
 
 #include "console/crt.h"
 #include "shared/state.h"
-#include "tables/report.h"
+#include "tables/screen_pager.h"
 
 namespace {
 

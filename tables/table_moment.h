@@ -4,3 +4,9 @@
 
 // DN and GM of the run, with the sidereal constants of its first year (DE).
 UtcMoment TableMoment();
+
+// The year whose sidereal constants a run started with DE keeps.
+int SiderealYearOf(double de);
+
+// Names the day DN for its headings: the weekday W and the date in YR, MN, DY.
+void NameTableDay();

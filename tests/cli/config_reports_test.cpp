@@ -18,7 +18,7 @@ TEST(CliConfigReports, UnknownKeysAreToldLikeBadValues) {
             "selvcore: SELVCORE.CFG line 1: unknown key rotater (rotator?), ignored\n"
             "selvcore: SELVCORE.CFG line 2: unknown key bogus_key, ignored\n"
             "selvcore: SELVCORE.CFG line 3: unlock must be a whole number from 0 to 32767, ignored\n");
-  EXPECT_NE(r.out.find(",precise\r\n"), std::string::npos) << "the good lines still count: " << r.out;
+  EXPECT_NE(r.out.find(",precise,"), std::string::npos) << "the good lines still count: " << r.out;
 
   // follow says why it has no rotator to drive.
   const CliResult f = dir.Run({"follow", "--at", "2024-03-20T20:00"});

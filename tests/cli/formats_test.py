@@ -23,7 +23,7 @@ NAME = re.compile(r"^[a-z][a-z_]*$")
 UNITS = ("_deg", "_h", "_km", "_mps", "_hz", "_k", "_db", "_s", "_min")
 TEXT_COLUMNS = {"utc", "local_time", "dx_local_time", "dx", "target", "sky_note", "grid", "home_grid", "dx_grid",
                 "lat_dms", "lon_dms", "home_call", "dx_call", "home_source", "dx_source", "model",
-                "window_end_utc", "next_window_utc"}
+                "window_end_utc", "next_window_utc", "visible"}
 
 # The columns each command has always had, in their order: new columns only
 # ever follow them, so that a reader of these keeps working.
@@ -51,12 +51,12 @@ ADDED_COLUMNS = {
     "windows": ECHO_COLUMNS,
 }
 # The columns that end a row: how each station was found and which model
-# made the figures.
+# made the figures, then the home station's own sky.
 LAST_COLUMNS = {
     "now": "home_call,home_grid,home_lat_deg,home_lon_deg,home_source,dx_call,dx_grid,dx_lat_deg,dx_lon_deg,"
-           "dx_source,model",
+           "dx_source,model,horizon_el_deg,visible",
     "moon": "home_source,dx_source,model",
-    "windows": "home_source,dx_source,model",
+    "windows": "home_source,dx_source,model,horizon_el_deg,visible",
     "sun": "home_source,model",
     "distance": "home_source,dx_source",
 }
@@ -182,6 +182,9 @@ def main():
                 fields = dict(zip(header, row))
                 if "model" in fields:
                     check(fields["model"] == "classic", f"{args}: model {fields['model']!r}")
+                if "visible" in fields:
+                    check(fields["visible"] in ("yes", "no"), f"{args}: visible {fields['visible']!r}")
+                    check(fields["horizon_el_deg"] == "", f"{args}: a horizon without a profile")
                 for side in ("home", "dx"):
                     if side + "_source" in fields:
                         option = "--" + side

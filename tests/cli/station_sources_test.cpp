@@ -217,21 +217,23 @@ TEST(CliStations, ExactRefusesEveryFallback) {
   EXPECT_EQ(dir.Run({"grid", "FN42", "--exact"}).err, "selvcore: option --exact does not apply to grid\n");
 }
 
-// now's text form ends with the stations it used and the model.
+// now's text form ends with the stations it used and the model, then the
+// operator's sky (no profile: no horizon; the Moon is down here).
 TEST(CliStations, NowShowsTheStationsItResolved) {
   const CliWorkDir dir;
   const CliResult r = dir.Run({"now", "--at", kAt, "--dx", "K1ABC"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::string> lines = Lines(r.out);
-  ASSERT_GE(lines.size(), 11u);
-  lines.erase(lines.begin(), lines.end() - 11);
+  ASSERT_GE(lines.size(), 13u);
+  lines.erase(lines.begin(), lines.end() - 13);
   // The home station of EME0.DAT: 37 deg 30' S, 145 deg 05' E, on the edge
   // where QF22nm begins; K1ABC at FN42ch of the station list.
   const std::vector<std::string> expected = {
       "home_call         ZZ1EME",       "home_grid         QF22nm",    "home_lat_deg      -37.50",
       "home_lon_deg      145.08",       "home_source       settings",  "dx_call           K1ABC",
       "dx_grid           FN42ch",       "dx_lat_deg        42.31",     "dx_lon_deg        -71.79",
-      "dx_source         call list",    "model             classic",
+      "dx_source         call list",    "model             classic",   "horizon_el_deg    -",
+      "visible           no",
   };
   EXPECT_EQ(lines, expected);
 }

@@ -16,7 +16,7 @@
 #include "cli/working_files.h"
 #include "cli_run.h"
 #include "console/headless.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 #include "tables/tables.h"
 

@@ -84,7 +84,8 @@ TEST(CliUsage, HelpListsEveryCommandAndOption) {
     EXPECT_EQ(r.err, "");
     for (const char* word : {"now", "moon", "windows", "sun", "chart", "grid", "distance", "init", "--home", "--dx",
                              "--from", "--to", "--days", "--step", "--at", "--target", "--band", "--freq", "--format",
-                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "--exact",
+                             "--to-grid", "-C, --dir", "--precise", "--classic", "--version", "--exact", "--horizon",
+                             "--dx-min-el", "--refraction",
                              "Exit status"}) {
       EXPECT_NE(r.out.find(word), std::string::npos) << word;
     }

@@ -16,7 +16,7 @@
 #include "console/cp437.h"
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
+#include "printer/printer_file.h"
 
 namespace fs = std::filesystem;
 

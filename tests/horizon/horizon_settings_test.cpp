@@ -127,3 +127,45 @@ TEST(HorizonSettings, TheConfigFileKnowsEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped example SELVCORE.CFG shows every horizon setting but the
+// profile's file with its default: uncommented, they change nothing.
+TEST(HorizonSettings, TheShippedExampleShowsTheDefaults) {
+  const std::string example = TempDir::Get(std::string(SELV_SOURCE_DIR) + "/data/SELVCORE.CFG");
+  std::string uncommented;
+  std::map<std::string, bool> shown;
+  size_t start = 0;
+  while (start < example.size()) {
+    size_t end = example.find('\n', start);
+    if (end == std::string::npos) end = example.size();
+    const std::string line = example.substr(start, end - start);
+    start = end + 1;
+    for (const char* key : kHorizonKeys)
+      if (line.rfind(std::string("# ") + key + " = ", 0) == 0) {
+        uncommented += line.substr(2) + "\n";
+        shown[key] = true;
+      }
+  }
+  for (const char* key : kHorizonKeys) EXPECT_EQ(shown.count(key), std::string(key) == "horizon" ? 0u : 1u) << key;
+  EXPECT_NE(example.find("horizon = HORIZON.TXT"), std::string::npos) << "how to name the shipped profile";
+
+  TempDir dir;
+  TempDir::Put("SELVCORE.CFG", uncommented);
+  ASSERT_TRUE(LoadConfig().empty());
+  std::vector<std::string> reports;
+  const HorizonSettings s = LoadHorizonSettings(reports);
+  EXPECT_TRUE(reports.empty());
+  const HorizonSettings defaults;
+  EXPECT_EQ(s.horizonFile, defaults.horizonFile);
+  EXPECT_EQ(s.antennaMaxEl, defaults.antennaMaxEl);
+  EXPECT_EQ(s.dxMinEl, defaults.dxMinEl);
+  EXPECT_EQ(s.refraction, defaults.refraction);
+  EXPECT_EQ(s.weather.pressureHpa, defaults.weather.pressureHpa);
+  EXPECT_EQ(s.weather.temperatureC, defaults.weather.temperatureC);
+  EXPECT_EQ(s.weather.humidityPct, defaults.weather.humidityPct);
+  LoadConfig(dir.File("none"));
+}
+
+}  // namespace

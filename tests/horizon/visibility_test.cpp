@@ -76,6 +76,38 @@ TEST(Visibility, RefractionLiftsTheHomeStationOverItsHorizon) {
   EXPECT_FALSE(VisibilityOf(sky, 3, 100, 0.9).dx);
 }
 
+TEST(Visibility, ItsHalvesAndWhetherTheSkyChangesAnything) {
+  OperatorSky sky;
+  EXPECT_FALSE(ChangesAnything(sky));
+  const struct {
+    const char* what;
+    void (*set)(OperatorSky&);
+  } parts[] = {
+      {"profile", [](OperatorSky& s) { s.profile.emplace(std::vector<HorizonPoint>{{0, 0}}); }},
+      {"refraction", [](OperatorSky& s) { s.refraction.emplace(SurfaceWeather{}); }},
+      {"antenna", [](OperatorSky& s) { s.antennaMaxEl = 89.5; }},
+      {"dx", [](OperatorSky& s) { s.dxMinEl = 0.5; }},
+  };
+  for (const auto& p : parts) {
+    OperatorSky one;
+    p.set(one);
+    EXPECT_TRUE(ChangesAnything(one)) << p.what;
+  }
+  // The halves are the rule's; the home one takes the apparent elevation as given.
+  sky = WithProfile({{0, 4}});
+  sky.refraction.emplace(SurfaceWeather{});
+  sky.dxMinEl = 2;
+  for (double el : {3.0, 3.9, 4.0, 12.0})
+    for (double dx : {1.0, 2.0, 5.0}) {
+      const MinuteVisibility v = VisibilityOf(sky, el, 77, dx);
+      EXPECT_EQ(HomeVisible(sky, el, 77), v.home);
+      EXPECT_EQ(HomeVisibleAt(sky, HomeElevationDeg(sky, el), 77), v.home);
+      EXPECT_EQ(DxVisible(sky, dx), v.dx);
+    }
+  EXPECT_TRUE(HomeVisible(sky, 3.9, 77)) << "lifted over the line";
+  EXPECT_FALSE(HomeVisibleAt(sky, 3.9, 77)) << "already apparent";
+}
+
 TEST(Visibility, TheAntennaIsNeverSentAboveItsReach) {
   OperatorSky sky;
   sky.antennaMaxEl = 70;

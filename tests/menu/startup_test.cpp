@@ -3,8 +3,8 @@
 
 #include "config/config.h"
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
+#include "printer/printer_file.h"
 #include "tests/menu/selvcore_harness.h"
 
 namespace {
@@ -31,6 +31,21 @@ TEST(Startup, UnknownOptionKeysAreShownWithTheBadValues) {
   EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 1: unknown key rotater (rotator?), ignored"));
   EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 2: unlock"));
   EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 3: unknown key bogus_key, ignored"));
+  EXPECT_EQ(ScreenText(11, 4, 12), "Calculations") << "then the menu bar as usual";
+}
+
+TEST(Startup, BadHorizonSettingsAndProfileLinesAreShownWithTheOthers) {
+  SelvcoreRun run;
+  TempDir::Put("SELVCORE.CFG", "antenna_max_el = 95\nrefraction = maybe\nhorizon = TREES.TXT\nunlock = abc\n");
+  TempDir::Put("TREES.TXT", "0 2\n90 high\n400 3\n");
+  ASSERT_FALSE(run.Run().ended);
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG line 4: unlock"));
+  // One screen line each, cut at its 80 columns.
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG: antenna_max_el = 95: antenna_max_el must be a number of degrees"));
+  EXPECT_TRUE(run.keys.PausedShowing("SELVCORE.CFG: refraction = maybe: refraction must be on or off, default kept"));
+  EXPECT_TRUE(run.keys.PausedShowing("TREES.TXT line 2: not two numbers"));
+  EXPECT_TRUE(run.keys.PausedShowing("TREES.TXT line 3: azimuth must be from 0 to 360 degrees"));
+  EXPECT_TRUE(run.keys.PausedShowing("TREES.TXT: horizon profile left off, the horizon is flat"));
   EXPECT_EQ(ScreenText(11, 4, 12), "Calculations") << "then the menu bar as usual";
 }
 

@@ -14,156 +14,15 @@
 
 #include "console/cp437.h"
 #include "tests/cli/cli_run.h"
+#include "tests/planner/window_rows.h"
 
 namespace {
 
-constexpr int kDay = 1440, kSlice = 36, kColumns = 40;
-constexpr uint8_t kLight = 176, kMedium = 177, kDark = 178, kFull = 219, kSun = 15;
-
-// A line of the chart in code page 437, one byte a cell.
-std::string Cells(const std::string& utf8) {
-  std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    for (int k = 1; k < n && i + static_cast<size_t>(k) < utf8.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
-    out.push_back(static_cast<char>(cp < 0x80 ? static_cast<uint8_t>(cp) : UnicodeToCp437(cp)));
-    i += static_cast<size_t>(n);
-  }
-  return out;
-}
-
-// Days since 1970-01-01 of a civil date.
-int CivilDays(int y, int m, int d) {
-  y -= m <= 2;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
-int CivilDays(const std::string& date) {
-  return CivilDays(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2)));
-}
-
-// The elevation as the program shows it: degrees rounded up from half a hundredth.
-double Hundredths(double degrees) { return std::trunc(100 * degrees + 0.5) / 100; }
-
-// The common minutes of a run of days, from the rows of the Common EME
-// Windows table at a 1-minute interval: where both stations are also at
-// least minEl up, the lower of the two elevations, NaN at every other minute.
-struct CommonMinutes {
-  int firstDay = 0;  // civil days of the rows' first day
-  std::vector<double> low;
-
-  bool Common(int day, int minute) const {
-    const long i = static_cast<long>(day) * kDay + minute;
-    return i >= 0 && i < static_cast<long>(low.size()) && !std::isnan(low[static_cast<size_t>(i)]);
-  }
-  double Low(int day, int minute) const { return low[static_cast<size_t>(day * kDay + minute)]; }
-};
+using namespace window_rows;
 
 CommonMinutes ReadWindows(const CliWorkDir& dir, const std::string& dx, const std::string& first, int days,
                           double minEl) {
-  const CliResult r = dir.Run({"windows", "--dx", dx, "--from", first, "--days", std::to_string(days), "--step", "1",
-                               "--format", "csv"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  CommonMinutes c;
-  c.firstDay = CivilDays(first);
-  c.low.assign(static_cast<size_t>(days * kDay), std::nan(""));
-  const auto lines = Lines(r.out);
-  if (lines.empty()) return c;
-  // Comma-separated fields, a quoted one holding its commas.
-  const auto fields = [](const std::string& line) {
-    std::vector<std::string> out(1);
-    bool quoted = false;
-    for (char ch : line) {
-      if (ch == '"') {
-        quoted = !quoted;
-      } else if (ch == ',' && !quoted) {
-        out.emplace_back();
-      } else {
-        out.back().push_back(ch);
-      }
-    }
-    return out;
-  };
-  const auto header = fields(lines.front());
-  const auto column = [&](const char* name) {
-    for (size_t i = 0; i < header.size(); ++i)
-      if (header[i] == name) return i;
-    ADD_FAILURE() << "no column " << name;
-    return size_t{0};
-  };
-  const size_t utc = column("utc"), el = column("el_deg"), dxEl = column("dx_el_deg");
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const auto f = fields(lines[i]);
-    const std::string& t = f[utc];  // 2027-01-11T23:01:00Z
-    const int day = CivilDays(t.substr(0, 10)) - c.firstDay;
-    const int minute = std::stoi(t.substr(11, 2)) * 60 + std::stoi(t.substr(14, 2));
-    const double home = Hundredths(std::stod(f[el])), far = Hundredths(std::stod(f[dxEl]));
-    if (minEl > 0 && (home < minEl || far < minEl)) continue;
-    c.low[static_cast<size_t>(day * kDay + minute)] = std::min(home, far);
-  }
-  return c;
-}
-
-// What the chart should show for one day of the rows, counted from them.
-struct DayExpected {
-  int ownMinutes = 0;   // common minutes of the day itself in windows that open on it
-  int totalMinutes = 0;  // those windows whole, past midnight too
-  double highest = -90;  // their largest lower elevation
-  std::array<int, kColumns> common{};  // common minutes of each slice of the day
-  std::array<double, kColumns> lowest{};
-};
-
-DayExpected Expect(const CommonMinutes& rows, int day) {
-  DayExpected e;
-  e.lowest.fill(90);
-  const auto take = [&](int d, int m) {
-    ++e.totalMinutes;
-    e.highest = std::max(e.highest, rows.Low(d, m));
-  };
-  bool carried = rows.Common(day - 1, kDay - 1), open = false;
-  for (int m = 0; m < kDay; ++m) {
-    if (!rows.Common(day, m)) {
-      carried = open = false;
-      continue;
-    }
-    ++e.common[static_cast<size_t>(m / kSlice)];
-    e.lowest[static_cast<size_t>(m / kSlice)] = std::min(e.lowest[static_cast<size_t>(m / kSlice)], rows.Low(day, m));
-    if (carried) continue;
-    take(day, m);
-    ++e.ownMinutes;
-    open = true;
-  }
-  for (int d = day + 1; open; ++d)
-    for (int m = 0; m < kDay && open; ++m)
-      if ((open = rows.Common(d, m))) take(d, m);
-  return e;
-}
-
-std::string HoursMinutes(int minutes) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-  return text;
-}
-
-// A whole number as the program writes it, without a sign where it rounds to 0.
-std::string Whole(double value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%*.0f", width, value);
-  std::string s = text;
-  if (s.find_first_of("123456789") == std::string::npos) std::snprintf(text, sizeof text, "%*.0f", width, 0.0), s = text;
-  return s;
-}
-
-std::string Trim(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  return CommonOf(ReadRows(dir, {"--dx", dx}, first, days), first, days, AtLeast(minEl));
 }
 
 class ChartProcess : public ::testing::Test {
@@ -190,58 +49,10 @@ class ChartProcess : public ::testing::Test {
   // day before to a few days after, and returns what was expected of them.
   std::vector<DayExpected> CheckChart(const std::string& dx, const std::string& from, int days, double minEl) {
     const auto chart = Chart(dx, from, days);
-    const int firstDay = CivilDays(from);
     const CommonMinutes rows = ReadWindows(dir, dx, DateBefore(from), days + 3, minEl);
     std::vector<DayExpected> expected;
-    size_t line = 0;
-    while (line < chart.size() && !(chart[line].size() > 10 && chart[line][3] == ' ' && chart[line][6] == '/')) ++line;
-    for (int d = 0; d < days; ++d, ++line) {
-      SCOPED_TRACE(from + " + " + std::to_string(d));
-      if (line >= chart.size()) {
-        ADD_FAILURE() << "no row for the day";
-        break;
-      }
-      const std::string& row = chart[line];
-      const DayExpected e = Expect(rows, firstDay - rows.firstDay + d);
-      expected.push_back(e);
-      EXPECT_EQ(Trim(row.substr(50, 6)), HoursMinutes(e.totalMinutes)) << row;
-      if (e.totalMinutes > 0) {
-        EXPECT_EQ(row.substr(57, 2), Whole(e.highest, 2)) << e.highest;
-      }
-      for (int c = 0; c < kColumns; ++c) {
-        const auto cell = static_cast<uint8_t>(row[static_cast<size_t>(10 + c)]);
-        const int n = e.common[static_cast<size_t>(c)];
-        const bool shade = cell == kMedium || cell == kDark || cell == kFull;
-        if (n >= 18) {
-          EXPECT_TRUE(shade || cell == kSun) << "slice " << c << ": " << n << " common minutes";
-          const double low = e.lowest[static_cast<size_t>(c)];
-          if (shade) {
-            EXPECT_EQ(cell, low < 10 ? kMedium : low < 30 ? kDark : kFull) << c << " " << low;
-          }
-        } else if (n > 0) {
-          EXPECT_TRUE(cell == kLight || cell == kSun) << "slice " << c << ": " << n << " common minutes";
-        } else {
-          EXPECT_FALSE(shade || cell == kLight || cell == kSun) << "slice " << c;
-        }
-      }
-    }
+    CheckChartDays(chart, rows, CivilDays(from), days, &expected);
     return expected;
-  }
-
-  static std::string DateBefore(const std::string& date) {
-    // Civil date of the day before, from the day count.
-    int z = CivilDays(date) - 1 + 719468;
-    const int era = (z >= 0 ? z : z - 146096) / 146097;
-    const int doe = z - era * 146097;
-    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int mp = (5 * doy + 2) / 153;
-    const int d = doy - (153 * mp + 2) / 5 + 1;
-    const int m = mp < 10 ? mp + 3 : mp - 9;
-    const int y = yoe + era * 400 + (m <= 2);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
-    return text;
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "astro/angles.h"
 #include "astro/ephemeris_model.h"
@@ -332,6 +333,38 @@ TEST_F(PlannerDayTest, AWindowOfSeveralDaysCountsWholeOnTheDayItOpens) {
   }
   for (const PlannerColumn& c : days[2].columns) EXPECT_EQ(c.state, ColumnState::Window);
   EXPECT_EQ(days[2].windowMinutes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With the operator's sky at its defaults (or none at all) the sweep and the
+// day's figures are exactly those of the tables' rule: every minute, every
+// elevation worked out, and the NaN between them.
+TEST_F(PlannerDayTest, AnOperatorsSkyAtItsDefaultsChangesNoMinute) {
+  const OperatorSky defaults;
+  for (double minEl : {0.0, 7.5}) {
+    for (int day : {3, 17}) {
+      SCOPED_TRACE(testing::Message() << minEl << " on " << day);
+      const double dn = Dn(2001, 12, day);
+      DayMinutes plain, sky;
+      SweepDay(dn, minEl, plain);
+      SweepDay(dn, minEl, sky, &defaults);
+      EXPECT_EQ(plain.up, sky.up);
+      for (int m = 0; m < kMinutesPerDay; ++m) {
+        const double a = plain.lowEl[static_cast<size_t>(m)], b = sky.lowEl[static_cast<size_t>(m)];
+        ASSERT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << m;
+      }
+      PlannerSettings withSky = Settings(minEl);
+      withSky.sky = std::make_shared<const OperatorSky>();
+      const PlannerDay p = PlanDay(dn, Settings(minEl)), q = PlanDay(dn, withSky);
+      EXPECT_EQ(p.windowMinutes, q.windowMinutes);
+      EXPECT_EQ(p.highestEl, q.highestEl);
+      EXPECT_EQ(p.bestMinute, q.bestMinute);
+      EXPECT_EQ(p.best.homeEl, q.best.homeEl);
+    }
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "console/format.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
+#include "config/config.h"
 #include "menu/menu_actions.h"
 #include "planner/planner_chart.h"
 #include "planner/planner_screen.h"
@@ -457,6 +458,57 @@ TEST_F(PlannerScreenTest, TheTextFormIsTheConsolePageWithItsLegend) {
   EXPECT_NE(text.find("\x1b[0;36;40m\u2584"), std::string::npos) << "DX only in cyan";
   EXPECT_NE(text.find("\x1b[0m\n"), std::string::npos);
   EXPECT_EQ(plain.str().find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The operator's sky of SELVCORE.CFG for one test, the defaults after it.
+class OperatorSkyFiles {
+ public:
+  OperatorSkyFiles(const std::string& settings, const std::string& profile) {
+    TempDir::Put("SELVCORE.CFG", settings);
+    TempDir::Put("TREES.TXT", profile);
+    EXPECT_TRUE(LoadConfig().empty());
+  }
+  ~OperatorSkyFiles() { LoadConfig(dir_.File("none")); }
+
+ private:
+  TempDir dir_;
+};
+
+TEST_F(PlannerScreenTest, AHorizonProfileIsNamedInTheTitleAndTheSkysRuleInTheLegend) {
+  const OperatorSkyFiles sky("horizon = TREES.TXT\nrefraction = on\nantenna_max_el = 70\ndx_min_el = 2.5\n",
+                             "0 3\n180 12\n");
+  EXPECT_FALSE(Planner());
+  EXPECT_EQ(ShownLine(1), "WINDOW PLANNER  G4ABC - W1XYZ  144 MHz  01/12/2001 - 20/12/2001          Horizon");
+  EXPECT_EQ(ScreenAttr(74, 1), Attr(LightCyan, Black));
+  EXPECT_EQ(ShownLine(24), "Window ▒<10°  ▓10-30°  █>30°  ░<18 min  ☼Sun  ▀Home only  ▄DX only  ·3 h  ►Today");
+  console.platform.Ext(scan::F(1));
+  EXPECT_FALSE(Planner());
+  const std::vector<std::string> sky_notes = {
+      "Horizon: the Moon over the home station's profile (TREES.TXT).",
+      "Common minutes: at most 70° up at home, at least 2.5° up at the DX station.",
+      "Home elevations apparent: radio refraction for the weather of SELVCORE.CFG.",
+  };
+  for (size_t i = 0; i < sky_notes.size(); ++i) EXPECT_EQ(ShownLine(21 + static_cast<int>(i)), sky_notes[i]) << i;
+  EXPECT_EQ(ShownLine(16), kNotes.front());
+
+  // With the precise model's mark as well, both keep the DX name whole.
+  UseEphemeris(EphemerisKind::Precise);
+  EXPECT_FALSE(Planner());
+  UseEphemeris(EphemerisKind::Classic);
+  EXPECT_EQ(ShownLine(1), "WINDOW PLANNER  G4ABC - W1XYZ  144 MHz  01/12/2001 - 20/12/2001    Horizon Prec.");
+}
+
+TEST_F(PlannerScreenTest, AProfileThatCannotBeReadLeavesThePlannerAsItWas) {
+  EXPECT_FALSE(Planner());
+  const std::string plain = ScreenDump();
+  // A bad line: the whole profile is left off (told at start), nothing else changes.
+  const OperatorSkyFiles sky("horizon = TREES.TXT\n", "0 3\n180 twelve\n");
+  EXPECT_FALSE(Planner());
+  EXPECT_EQ(ScreenDump(), plain);
 }
 
 }  // namespace

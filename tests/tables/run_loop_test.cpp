@@ -14,12 +14,12 @@
 #include "console/colors.h"
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
 #include "console/screen.h"
 #include "shared/state.h"
 #include "../core/file_size_limit.h"
 #include "table_fixture.h"
-#include "tables/report.h"
+#include "printer/print_job.h"
+#include "printer/printer_file.h"
 #include "tables/run_loop.h"
 
 namespace {

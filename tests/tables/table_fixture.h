@@ -13,8 +13,8 @@
 
 #include "console/crt.h"
 #include "console/headless.h"
-#include "console/printer.h"
 #include "core/startup.h"
+#include "printer/printer_file.h"
 #include "reference_model.h"
 #include "shared/state.h"
 

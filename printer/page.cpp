@@ -1,24 +1,36 @@
-#include "tables/printer_page.h"
+#include "printer/page.h"
 
 #include <algorithm>
 
+#include "printer/print_job.h"
 #include "shared/state.h"
-#include "tables/report.h"
 
 namespace {
-PageRules current;
+
+// Where the report stands on its paper.
+struct Paper {
+  PageRules rules;
+  // At the top of a fresh page whose top margin is not yet printed (at the
+  // start of a report and after a page was fed out).
+  bool pageTop = true;
+};
+Paper paper;
 
 void PrintTopMargin() {
-  auto& s = state;
-  if (s.PrinterPageTop) {
+  if (paper.pageTop) {
     PrinterBlankLines(CurrentPageLayout().top);
-    s.PrinterPageTop = false;
+    paper.pageTop = false;
   }
-  s.PCOUNT = 1;
+  state.PCOUNT = 1;
 }
+
 }  // namespace
 
-void SetPageRules(const PageRules& rules) { current = rules; }
+void StartPrintedReport(const PageRules& rules) {
+  paper.rules = rules;
+  paper.pageTop = true;
+  state.PCOUNT = 1;
+}
 
 PageLayout CurrentPageLayout() {
   const auto& s = state;
@@ -27,26 +39,25 @@ PageLayout CurrentPageLayout() {
   // The break comes when PCOUNT reaches PageLength - (TopMargin +
   // BottomMargin), so a page holds one line less than that.
   int content = s.PageLength - (top + bottom) - 1;
-  if (current.usesPageLineCount) content = std::min(content, s.PageLineCount - 1);
-  content = std::max(content, current.headingLines + 1);
+  if (paper.rules.usesPageLineCount) content = std::min(content, s.PageLineCount - 1);
+  content = std::max(content, paper.rules.headingLines + 1);
   const int total = std::max<int>(s.PageLength, top + content + bottom + 1);
   return {top, content, total};
 }
 
-bool PageHasRoom() { return state.PrinterPageTop || state.PCOUNT <= CurrentPageLayout().content; }
+bool PageHasRoom() { return paper.pageTop || state.PCOUNT <= CurrentPageLayout().content; }
 
 void FeedToPageEnd() {
-  auto& s = state;
-  if (s.PrinterPageTop) return;  // nothing printed on this page yet
+  if (paper.pageTop) return;  // nothing printed on this page yet
   const PageLayout page = CurrentPageLayout();
-  const int printed = page.top + s.PCOUNT - 1;
+  const int printed = page.top + state.PCOUNT - 1;
   PrinterBlankLines(std::max(page.total - printed, 0));
-  s.PrinterPageTop = true;
+  paper.pageTop = true;
   FlushPrintJob();
 }
 
 void PageBreakBeforeLine() {
-  if (state.PrinterPageTop) {
+  if (paper.pageTop) {
     PrintTopMargin();
     return;
   }

@@ -1,16 +1,17 @@
 #pragma once
-// Printed page layout of the tables, counted in lines. A page is exactly
+// Printed page layout of a report, counted in lines. A page is exactly
 // PageLength lines: TopMargin empty lines, the content, and empty lines to
 // the end of the page (at least BottomMargin + 1). PCOUNT numbers the
 // content line about to be printed, from 1 after the top margin.
 
 struct PageRules {
   bool usesPageLineCount = false;  // the common-window and Sun tables also keep below PageLineCount
-  int headingLines = 0;            // lines of the table's day heading
+  int headingLines = 0;            // lines of the report's day heading
 };
 
-// The rules of the table that is running (set at its start).
-void SetPageRules(const PageRules& rules);
+// A report starts: its rules, and the paper at the top of a fresh page whose
+// top margin is still due (PCOUNT = 1).
+void StartPrintedReport(const PageRules& rules);
 
 // The layout in effect: margins and content as the settings give them,
 // made usable (a page always holds a heading and one row).

@@ -1,9 +1,10 @@
+#include "printer/printer_notice.h"
+
 #include <string>
 
 #include "console/crt.h"
-#include "console/printer.h"
 #include "console/screen.h"
-#include "printer/printer_notice.h"
+#include "printer/printer_file.h"
 #include "shared/state.h"
 
 void ShowPrinterNotice() {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/printer.h"
+#include "printer/printer_file.h"
 
 namespace {
 std::string Slurp(const std::string& path) {

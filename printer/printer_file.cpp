@@ -1,4 +1,4 @@
-#include "console/printer.h"
+#include "printer/printer_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

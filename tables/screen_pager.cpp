@@ -1,4 +1,4 @@
-#include "tables/report.h"
+#include "tables/screen_pager.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,34 +6,16 @@
 
 #include "console/crt.h"
 #include "console/keyboard.h"
-#include "console/printer.h"
 #include "console/screen.h"
-#include "printer/printer_notice.h"
+#include "printer/page.h"
+#include "printer/print_job.h"
 #include "shared/state.h"
-#include "tables/printer_page.h"
 
 namespace {
 
 void Tone800() { Tone(800, 50); }
 
-// A write failed in the middle of a table: printing goes off for the rest of
-// the run and the table goes on, on an unchanged screen.
-void PrinterFailed() {
-  screens saved;
-  ReadScr(saved);
-  const uint8_t attr = TextAttr();
-  const int x = WhereX(), y = WhereY();
-  ShowPrinterNotice();
-  state.PP = 0;
-  PrinterEndJob();  // what it still held is dropped
-  WriteScr(saved);
-  SetTextAttr(attr);
-  GotoXY(x, y);
-}
-
 bool PrinterOn() { return state.PP > 0; }
-
-PrinterSink sink = nullptr;
 
 }  // namespace
 
@@ -121,37 +103,4 @@ void Line2() {
     Write(std::string_view(run, static_cast<size_t>(n)));
     s.nn = static_cast<int16_t>(s.nn + n);
   }
-}
-
-void SetPrinterSink(PrinterSink s) { sink = s; }
-
-// A sink takes the lines itself; only the printer file needs a job.
-void BeginPrintJob() {
-  if (PrinterOn() && !sink) PrinterStartJob();
-}
-
-void FlushPrintJob() {
-  if (PrinterOn() && !PrinterFlush()) PrinterFailed();
-}
-
-void EndPrintJob() {
-  if (PrinterOn() && !PrinterEndJob()) PrinterFailed();
-}
-
-void PrinterLine(std::string_view line) {
-  if (!PrinterOn()) return;
-  if (sink) {
-    sink(line);
-    return;
-  }
-  if (!PrinterWriteLine(line)) PrinterFailed();
-}
-
-void PrinterBlankLines(int count) {
-  if (!PrinterOn() || count <= 0) return;
-  if (sink) {
-    for (int i = 0; i < count; ++i) sink("");
-    return;
-  }
-  if (!PrinterWrite(std::string(static_cast<size_t>(count), '\n'))) PrinterFailed();
 }

@@ -103,6 +103,16 @@ enum class Role : uint8_t {
   ShiftedClock,
   // A live figure written on a frame (the home station's Moon position).
   LiveFigure,
+  // The planning tables: a figure of a row, the letter of a local time's
+  // zone, a local time, the Sun's columns, the sky temperature and its
+  // eclipse mark, the progress note of a running table.
+  Figure,
+  ZoneMark,
+  LocalTime,
+  Sun,
+  Sky,
+  Eclipse,
+  Progress,
   // A small calculator opened inside a screen: its heading and its labels.
   ToolHeading,
   ToolLabel,
@@ -217,6 +227,13 @@ inline constexpr Entry kEntries[] = {
     {Role::Clock, Attr(White, Black), kBright},
     {Role::ShiftedClock, Attr(LightRed, Black), kReverse},
     {Role::LiveFigure, Attr(White, Black), kBright},
+    {Role::Figure, Attr(LightGreen, Black), kNormal},
+    {Role::ZoneMark, Attr(White, Black), kBright},
+    {Role::LocalTime, Attr(Yellow, Black), kBright},
+    {Role::Sun, Attr(LightRed, Black), kNormal},
+    {Role::Sky, Attr(LightRed, Black), kNormal},
+    {Role::Eclipse, Attr(LightMagenta, Black), kBright},
+    {Role::Progress, Attr(LightGray, Black), kNormal},
     {Role::ToolHeading, Attr(LightCyan, Black), kBright},
     {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
     {Role::StationA, Attr(LightRed, Black), kBright},

@@ -11,6 +11,8 @@
 #include "console/headless.h"
 #include "console/pckeys.h"
 #include "console/screen.h"
+#include "core/settings_file.h"
+#include "shared/state.h"
 #include "app/selvcore.h"
 #include "tests/console/monochrome_watch.h"
 #include "tests/core/temp_dir.h"
@@ -23,6 +25,8 @@ struct Case {
   const char* shows;  // a text of the screen, so the run is known to reach it
   // Keys after F10 on the bar.
   std::function<void(HeadlessPlatform&)> keys;
+  // A change to the shipped settings, where the screen needs one.
+  void (*settings)(CoreState&) = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -72,6 +76,17 @@ const Case kCases[] = {
      }},
     {"SpatialOffsets", " SPATIAL OFF-SET ",
      [](HeadlessPlatform& k) { k.Type("c"); Down(k, 5); k.Enter().Wait(3000).Type("-").Wait(2000).Esc(); }},
+    {"MoonTable", "MOON LOCATION", [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter().Type(" ").Esc(); }},
+    {"MoonTableCompleted", "Completed ... ",
+     [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter().Type("s").Wait(30000).Type("-").Wait(30000).Esc(); }},
+    {"SunTable", "Time", [](HeadlessPlatform& k) { k.Type("c").Type("S").Enter().Type(" ").Esc(); }},
+    {"CommonWindows", "COMMON MOON WINDOW for UTC ",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
+       k.Type("c"); Down(k, 2); k.Enter().Type("x").Enter().Type(" ").Esc();
+     }},
+    {"IntervalNotice", "Calculation Interval must be 1 to 1440 mins",
+     [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter(); }, [](CoreState& s) { s.DT = 0; }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},
 };
 
@@ -82,6 +97,14 @@ TEST_P(MonochromeScreens, ShowOnlyTheMonochromeSet) {
   for (const char* f : {"EME0.DAT", "EME1.DAT", "EME2.DAT", "EMEDUBUS.TXT"}) {
     const std::filesystem::path from = std::filesystem::path(SELV_SOURCE_DIR) / "data" / f;
     if (std::filesystem::exists(from)) std::filesystem::copy_file(from, dir.path() / f);
+  }
+  if (GetParam().settings) {
+    std::string bytes = TempDir::Get("EME0.DAT");
+    CoreState s;
+    DecodeSettings(reinterpret_cast<const uint8_t*>(bytes.data()), s);
+    GetParam().settings(s);
+    const SettingsRecord r = EncodeSettings(s);
+    TempDir::Put("EME0.DAT", std::string(r.begin(), r.end()));
   }
   MonochromeWatch<Recorder> watch;
   watch.SetNowUtc(2001, 12, 5, 9, 15, 7);

@@ -32,6 +32,8 @@ enum class Role : uint8_t {
   ChoiceAction,
   // A note addressed to the operator.
   Note,
+  // A hint to the operator on the main screen.
+  Hint,
   // An example given in a notice.
   Example,
   // A line picked out from the text around it.
@@ -191,6 +193,7 @@ inline constexpr Entry kEntries[] = {
     {Role::ChoiceKey, Attr(Yellow, Black), kBright},
     {Role::ChoiceAction, Attr(White, Black), kNormal},
     {Role::Note, Attr(White, Black), kBright},
+    {Role::Hint, Attr(LightCyan, Black), kBright},
     {Role::Example, Attr(LightCyan, Black), kNormal},
     {Role::Highlight, Attr(LightRed, Black), kBright},
     {Role::Signature, Attr(LightCyan, Black), kNormal},

@@ -30,6 +30,7 @@ const Expected kColourSet[] = {
     {Role::ChoiceKey, Attr(Yellow, Black)},
     {Role::ChoiceAction, Attr(White, Black)},
     {Role::Note, Attr(White, Black)},
+    {Role::Hint, Attr(LightCyan, Black)},
     {Role::Example, Attr(LightCyan, Black)},
     {Role::Highlight, Attr(LightRed, Black)},
     {Role::Signature, Attr(LightCyan, Black)},

@@ -35,6 +35,7 @@ void Down(HeadlessPlatform& k, int times) {
 }
 
 const Case kCases[] = {
+    {"ExampleStationHint", "Example station: set yours", [](HeadlessPlatform& k) { k.Type("c"); }},
     {"QuitQuestion", "Are you sure you wish to quit ?", [](HeadlessPlatform& k) { k.Esc().Type("n"); }},
     {"CalculationsMenu", "Current Source Positions", [](HeadlessPlatform& k) { k.Type("c"); Down(k, 3); }},
     {"LocationsMenu", "Input  a DX Grid Square", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 2); }},
@@ -58,6 +59,8 @@ const Case kCases[] = {
     {"CallSign", " Call Sign?", [](HeadlessPlatform& k) { k.Type("l").Enter().Type("k1abc").Enter(); }},
     {"CallSignNotFound", "Not Found", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 1); k.Enter().Type("nobody").Enter(); }},
     {"GridSquare", " Grid Square", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 2); k.Enter().Type("jo01").Enter(); }},
+    {"HomeGridZone", "UTC Zone",
+     [](HeadlessPlatform& k) { k.Type("l"); Down(k, 3); k.Enter().Type("QF22LB").Enter().Type("+1000").Enter(); }},
     {"GridSquareError", " Error", [](HeadlessPlatform& k) { k.Type("l"); Down(k, 3); k.Enter().Type("zz").Enter(); }},
     {"DatabaseList", " Page ",
      [](HeadlessPlatform& k) { k.Type("l"); Down(k, 4); k.Enter().Ext(scan::PgDn).Type("zzz").Enter(); }},

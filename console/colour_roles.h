@@ -46,6 +46,8 @@ enum class Role : uint8_t {
   Aside,
   // A warning or a refusal.
   Warning,
+  // A notice that something was done.
+  Done,
   // The text of a failure notice.
   Error,
   // A question to the operator.
@@ -115,6 +117,25 @@ enum class Role : uint8_t {
   Sky,
   Eclipse,
   Progress,
+  // The window planner: a column's shade by the lowest common elevation,
+  // the mark of a column with few common minutes, the Sun mark of the
+  // legend, the columns where only one station sees the Moon, the scale's
+  // tick, the present moment, today, the cursor, a day's name, the legend's
+  // notes, and cells left empty.
+  WindowLow,
+  WindowMid,
+  WindowHigh,
+  WindowPartial,
+  SunMark,
+  HomeOnly,
+  DxOnly,
+  ScaleTick,
+  NowMark,
+  TodayMark,
+  PlannerCursor,
+  DayLabel,
+  Legend,
+  Blank,
   // A small calculator opened inside a screen: its heading and its labels.
   ToolHeading,
   ToolLabel,
@@ -200,6 +221,7 @@ inline constexpr Entry kEntries[] = {
     {Role::Version, Attr(DarkGray, Black), kNormal},
     {Role::Aside, Attr(DarkGray, Black), kNormal},
     {Role::Warning, Attr(LightRed, Black), kBright},
+    {Role::Done, Attr(LightGreen, Black), kBright},
     {Role::Error, Attr(Yellow, Black), kBright},
     {Role::Question, Attr(Yellow, Black), kBright},
     {Role::Alarm, Attr(LightRed + Blink, Black), kBright + Blink},
@@ -237,6 +259,20 @@ inline constexpr Entry kEntries[] = {
     {Role::Sky, Attr(LightRed, Black), kNormal},
     {Role::Eclipse, Attr(LightMagenta, Black), kBright},
     {Role::Progress, Attr(LightGray, Black), kNormal},
+    {Role::WindowLow, Attr(Green, Black), kNormal},
+    {Role::WindowMid, Attr(LightGreen, Black), kNormal},
+    {Role::WindowHigh, Attr(LightGreen, Black), kBright},
+    {Role::WindowPartial, Attr(LightGreen, Black), kNormal},
+    {Role::SunMark, Attr(LightGreen, Black), kBright},
+    {Role::HomeOnly, Attr(Red, Black), kNormal},
+    {Role::DxOnly, Attr(Cyan, Black), kNormal},
+    {Role::ScaleTick, Attr(DarkGray, Black), kNormal},
+    {Role::NowMark, Attr(White, Black), kBright},
+    {Role::TodayMark, Attr(White, Black), kBright},
+    {Role::PlannerCursor, Attr(Black, LightGray), kReverse},
+    {Role::DayLabel, Attr(Yellow, Black), kNormal},
+    {Role::Legend, Attr(LightGreen, Black), kNormal},
+    {Role::Blank, Attr(LightGray, Black), kNormal},
     {Role::ToolHeading, Attr(LightCyan, Black), kBright},
     {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
     {Role::StationA, Attr(LightRed, Black), kBright},

@@ -88,6 +88,12 @@ const Case kCases[] = {
        k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
        k.Type("c"); Down(k, 2); k.Enter().Type("x").Enter().Type(" ").Esc();
      }},
+    {"Planner", "WINDOW PLANNER",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
+       k.Type("c"); Down(k, 2); k.Enter().Type("x").Ext(scan::F(9));
+       k.Ext(scan::Right).Ext(scan::Down).Ext(scan::F(1)).Ext(scan::F(1)).Ext(scan::PgDn).Ext(scan::F(10)).Esc().Esc();
+     }},
     {"IntervalNotice", "Calculation Interval must be 1 to 1440 mins",
      [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter(); }, [](CoreState& s) { s.DT = 0; }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},

@@ -136,6 +136,12 @@ enum class Role : uint8_t {
   DayLabel,
   Legend,
   Blank,
+  // The sked lists: a line, a line of a station that cannot be planned,
+  // the chosen line, and the status line telling where the list stands.
+  ListLine,
+  UnusableLine,
+  ChosenLine,
+  Status,
   // A small calculator opened inside a screen: its heading and its labels.
   ToolHeading,
   ToolLabel,
@@ -273,6 +279,10 @@ inline constexpr Entry kEntries[] = {
     {Role::DayLabel, Attr(Yellow, Black), kNormal},
     {Role::Legend, Attr(LightGreen, Black), kNormal},
     {Role::Blank, Attr(LightGray, Black), kNormal},
+    {Role::ListLine, Attr(White, Black), kBright},
+    {Role::UnusableLine, Attr(LightRed, Black), kNormal},
+    {Role::ChosenLine, Attr(Black, LightGray), kReverse},
+    {Role::Status, Attr(LightGreen, Black), kNormal},
     {Role::ToolHeading, Attr(LightCyan, Black), kBright},
     {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
     {Role::StationA, Attr(LightRed, Black), kBright},

@@ -94,6 +94,18 @@ const Case kCases[] = {
        k.Type("c"); Down(k, 2); k.Enter().Type("x").Ext(scan::F(9));
        k.Ext(scan::Right).Ext(scan::Down).Ext(scan::F(1)).Ext(scan::F(1)).Ext(scan::PgDn).Ext(scan::F(10)).Esc().Esc();
      }},
+    {"SkedRanking", " Planner for it",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
+       k.Type("c"); Down(k, 2); k.Enter().Type("x").Ext(scan::F(9));
+       k.Ext(scan::F(2)).Ext(scan::Down).Ext(scan::F(10)).Ext(scan::PgDn).Esc().Esc().Esc();
+     }},
+    {"SkedSheet", " Periods",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
+       k.Type("c"); Down(k, 2); k.Enter().Type("x").Ext(scan::F(9));
+       k.Ext(scan::Right).Ext(scan::F(3)).Ext(scan::PgDn).Ext(scan::F(10)).Esc().Esc().Esc();
+     }},
     {"IntervalNotice", "Calculation Interval must be 1 to 1440 mins",
      [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter(); }, [](CoreState& s) { s.DT = 0; }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},

@@ -48,6 +48,7 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"moon", "--format", "xml"}, "--format xml: must be text, csv or json"},
       {{"now", "--target", "10"}, "--target 10"},
       {{"now", "--target", "venus"}, "--target venus"},
+      {{"now", "--target", "4294967297"}, "--target 4294967297"},
       {{"moon", "--home", "ZZ99"}, "--home ZZ99: not a Maidenhead locator"},
       {{"moon", "--home", "FN20zz"}, "--home FN20zz: not a Maidenhead locator"},
       {{"moon", "--dx", "95,10"}, "--dx 95,10: latitude must lie within -90..90"},

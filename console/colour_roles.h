@@ -142,6 +142,17 @@ enum class Role : uint8_t {
   UnusableLine,
   ChosenLine,
   Status,
+  // The track screen: its fixed texts, the large digits of the target's
+  // position, the transmit and the receive period (the announcement and the
+  // large clock), the DX station's call in its box, a notice about the
+  // figures shown, and the station control's status line.
+  TrackText,
+  LargeDigits,
+  Transmit,
+  Receive,
+  DxCall,
+  Notice,
+  LinkStatus,
   // A small calculator opened inside a screen: its heading and its labels.
   ToolHeading,
   ToolLabel,
@@ -283,6 +294,13 @@ inline constexpr Entry kEntries[] = {
     {Role::UnusableLine, Attr(LightRed, Black), kNormal},
     {Role::ChosenLine, Attr(Black, LightGray), kReverse},
     {Role::Status, Attr(LightGreen, Black), kNormal},
+    {Role::TrackText, Attr(Green, Black), kNormal},
+    {Role::LargeDigits, Attr(Yellow, Black), kBright},
+    {Role::Transmit, Attr(LightRed, Black), kReverse},
+    {Role::Receive, Attr(LightCyan, Black), kNormal},
+    {Role::DxCall, Attr(LightRed, Black), kBright},
+    {Role::Notice, Attr(Yellow, Black), kBright},
+    {Role::LinkStatus, Attr(LightCyan, Black), kNormal},
     {Role::ToolHeading, Attr(LightCyan, Black), kBright},
     {Role::ToolLabel, Attr(LightCyan, Black), kNormal},
     {Role::StationA, Attr(LightRed, Black), kBright},
@@ -347,6 +365,11 @@ inline bool Monochrome() { return role_table::monochrome; }
 
 // The attribute byte of a role in the set in use.
 inline uint8_t RoleAttr(Role r) { return role_table::kSets[role_table::monochrome][static_cast<size_t>(r)]; }
+// The foreground a role has in the colour set, for what tells a colour by its
+// PC name.
+inline Color ColourSetForeground(Role r) {
+  return static_cast<Color>(role_table::kSets[0][static_cast<size_t>(r)] & 0x0F);
+}
 // Its foreground (with the blink bit) and its background.
 inline int RoleFg(Role r) { return RoleAttr(r) & 0x8F; }
 inline int RoleBg(Role r) { return (RoleAttr(r) >> 4) & 7; }

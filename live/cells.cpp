@@ -1,6 +1,5 @@
 #include "live/cells.h"
 
-#include "console/colors.h"
 #include "console/crt.h"
 #include "console/screen.h"
 
@@ -20,12 +19,6 @@ void WriteAt(int x, int y, std::string_view text) {
   if (CellsShow(x, y, text, TextAttr())) return;
   GotoXY(x, y);
   Write(text);
-}
-
-void WriteAt(int x, int y, std::string_view text, int fg) {
-  TextColor(fg);
-  TextBackground(Black);
-  WriteAt(x, y, text);
 }
 
 void WriteAt(int x, int y, std::string_view text, Role role) {

@@ -13,7 +13,5 @@ bool CellsShow(int x, int y, std::string_view text, int attr);
 // output, unless the grid already shows it.
 void WriteAt(int x, int y, std::string_view text);
 
-// The same in foreground colour fg (on black); fg stays the current colour.
-void WriteAt(int x, int y, std::string_view text, int fg);
 // The same in the colours of a role, which stay the current colours.
 void WriteAt(int x, int y, std::string_view text, Role role);

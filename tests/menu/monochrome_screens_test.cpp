@@ -106,6 +106,25 @@ const Case kCases[] = {
        k.Type("c"); Down(k, 2); k.Enter().Type("x").Ext(scan::F(9));
        k.Ext(scan::Right).Ext(scan::F(3)).Ext(scan::PgDn).Ext(scan::F(10)).Esc().Esc().Esc();
      }},
+    {"TrackPeriods", "Transmit",
+     [](HeadlessPlatform& k) { k.Type("c").Type("R").Wait(60000).Wait(60000).Esc(); }},
+    {"TrackDxBox", " DX STATION ",
+     [](HeadlessPlatform& k) {
+       k.Type("l"); Down(k, 2); k.Enter().Type("EM12KX").Enter().Esc();
+       k.Type("c").Type("R").Wait(3000).Ext(scan::F(3)).Wait(500).Type(" ").Wait(500).Type(" ").Wait(500).Esc();
+       k.Wait(2000).Esc();
+     }},
+    {"TrackCallInfo", "Address ",
+     [](HeadlessPlatform& k) {
+       k.Type("c").Type("R").Wait(1000).Ext(scan::F(3)).Type(" ").Type(" ").Type(" ").Enter();
+       k.Type("k1abc").Enter().Type("x").Wait(2000).Esc();
+     }},
+    {"TrackOtherTarget", "Cassiopeia",
+     [](HeadlessPlatform& k) {
+       k.Type("c").Type("R").Wait(1000).Ext(scan::F(2)).Wait(1000).Ext(scan::F(6)).Wait(3000).Esc();
+     }},
+    {"TrackSpatial", " SPATIAL OFF-SET ",
+     [](HeadlessPlatform& k) { k.Type("c").Type("R").Wait(2000).Ext(scan::F(4)).Wait(2000).Esc().Wait(1000).Esc(); }},
     {"IntervalNotice", "Calculation Interval must be 1 to 1440 mins",
      [](HeadlessPlatform& k) { k.Type("c").Type("M").Enter(); }, [](CoreState& s) { s.DT = 0; }},
     {"TimeAdjust", "December 2001", [](HeadlessPlatform& k) { k.Type("g"); Down(k, 13); k.Enter().Ext(scan::Right).Ext(scan::Up).Esc(); }},

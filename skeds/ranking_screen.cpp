@@ -44,19 +44,21 @@ void Choose(RankingView& v, int row) { v.chosen = std::clamp(row, 0, std::max(Ro
 
 }  // namespace
 
-RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg) {
+RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg,
+                            std::shared_ptr<const OperatorSky> sky) {
   RankingView v;
   v.stations = std::move(stations);
   v.home = HomeOfState();
-  v.ranking = RankStations(v.stations, Home_Station(), firstDn, days, {.minElDeg = minElDeg, .minMinutes = 0});
+  v.ranking = RankStations(v.stations, Home_Station(), firstDn, days,
+                           {.minElDeg = minElDeg, .minMinutes = 0, .sky = std::move(sky)});
   return v;
 }
 
 void DrawRanking(const RankingView& v) {
   const std::vector<std::string> heading = RankingHeading(v.ranking, v.home);
   ShowRow(kListTitleRow, heading[0], Yellow);
-  ShowRow(kListTitleRow + 1, heading[2], LightGreen);
-  ShowRow(kListTitleRow + 2, heading[3], LightGreen);
+  ShowRow(kListTitleRow + 1, heading[heading.size() - 2], LightGreen);
+  ShowRow(kListTitleRow + 2, heading.back(), LightGreen);
   const int first = PageOf(v.chosen) * kStationsPerPage;
   for (int i = 0; i < kStationsPerPage; ++i) {
     const int row = first + i;
@@ -131,7 +133,7 @@ RankingStep RankingKey(RankingView& v, KeyType key) {
   return RankingStep::Stay;
 }
 
-bool Sked_Stations(double firstDn, int days, double minElDeg) {
+bool Sked_Stations(double firstDn, int days, double minElDeg, std::shared_ptr<const OperatorSky> sky) {
   CursorOff();
   ShowRow(kStatusRow, "Ranking the stations ...", LightGreen);
   Refresh();
@@ -139,7 +141,7 @@ bool Sked_Stations(double firstDn, int days, double minElDeg) {
   const bool haveList = ReadWholeFile(CallListFileName, callList);
   std::vector<SkedStation> stations = DefaultSkedStations(haveList ? std::optional<std::string>(callList) : std::nullopt,
                                                           BandInUseMHz(), state.Members, state.Membership);
-  RankingView v = OpenRankingView(std::move(stations), firstDn, days, minElDeg);
+  RankingView v = OpenRankingView(std::move(stations), firstDn, days, minElDeg, std::move(sky));
   for (;;) {
     DrawRanking(v);
     switch (RankingKey(v, NextKey())) {

@@ -6,6 +6,7 @@
 #include "console/format.h"
 #include "shared/state.h"
 #include "skeds/sked_times.h"
+#include "skeds/sky_text.h"
 
 namespace {
 
@@ -39,10 +40,14 @@ std::vector<std::string> RankingHeading(const SkedRanking& r, const SkedHome& ho
   std::string rule = "Windows with the Moon up at both";
   if (r.rules.minElDeg > 0) rule += " and at least " + FmtReal(r.rules.minElDeg, 0, 1) + " deg high";
   if (r.rules.minMinutes > 0) rule += ", of " + std::to_string(r.rules.minMinutes) + " min or more";
+  const std::string sky = SkyRuleText(r.rules.Sky());
+  if (!sky.empty()) rule += ", by the horizon settings";
   rule += "; best day: least degradation";
-  return {title, rule,
-          "DX          Win   Total  Longest opens     Min  Best day       El   Degr",
-          "                  hh:mm  UTC                                  deg     dB"};
+  std::vector<std::string> lines = {title, rule};
+  if (!sky.empty()) lines.push_back("Horizon settings: " + sky);
+  lines.push_back("DX          Win   Total  Longest opens     Min  Best day       El   Degr");
+  lines.push_back("                  hh:mm  UTC                                  deg     dB");
+  return lines;
 }
 
 std::string RankingLine(const StationRank& row, const std::vector<SkedStation>& stations, double firstDn) {

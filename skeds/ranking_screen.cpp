@@ -76,9 +76,11 @@ void DrawRanking(const RankingView& v) {
   } else if (Rows(v) == 0) {
     ShowRow(kStatusRow, "No stations: EMEDUBUS.TXT and EME2.DAT from entry 421 on name none", LightRed);
   } else {
+    // The rule, or what the horizon settings add to it when they do.
+    const std::string rule = heading.size() > 4 ? heading[2] : heading[1].substr(0, heading[1].find(';'));
     const int last = std::min(first + kStationsPerPage, Rows(v));
     ShowRow(kStatusRow, "Stations " + std::to_string(first + 1) + "-" + std::to_string(last) + " of " +
-                            std::to_string(Rows(v)) + "   " + heading[1].substr(0, heading[1].find(';')),
+                            std::to_string(Rows(v)) + "   " + rule,
             LightGreen);
   }
   ShowHints(kListHintRow, {{"[Up Down]", " Station"},

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr size_t kCallWidth = 11;
+constexpr const char* kHorizonSettings = "Horizon settings: ";
 
 std::string Padded(const std::string& text, size_t width) {
   return text.size() < width ? text + std::string(width - text.size(), ' ') : text + " ";
@@ -40,11 +41,10 @@ std::vector<std::string> RankingHeading(const SkedRanking& r, const SkedHome& ho
   std::string rule = "Windows with the Moon up at both";
   if (r.rules.minElDeg > 0) rule += " and at least " + FmtReal(r.rules.minElDeg, 0, 1) + " deg high";
   if (r.rules.minMinutes > 0) rule += ", of " + std::to_string(r.rules.minMinutes) + " min or more";
-  const std::string sky = SkyRuleText(r.rules.Sky());
-  if (!sky.empty()) rule += ", by the horizon settings";
   rule += "; best day: least degradation";
+  const std::string sky = SkyRuleText(r.rules.Sky());
   std::vector<std::string> lines = {title, rule};
-  if (!sky.empty()) lines.push_back("Horizon settings: " + sky);
+  if (!sky.empty()) lines.push_back(kHorizonSettings + sky);
   lines.push_back("DX          Win   Total  Longest opens     Min  Best day       El   Degr");
   lines.push_back("                  hh:mm  UTC                                  deg     dB");
   return lines;

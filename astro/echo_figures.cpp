@@ -15,6 +15,10 @@ constexpr double kEpochJd = 2444238.5;  // day number 0: 1980 January 0.0
 // below the turn it measures.
 constexpr double kHalfStepSeconds = 30;
 constexpr double kTtMinusTai = 32.184;
+// Two moments closer than this (hours) are one: a sweep reaches the moment
+// half a minute after a step and half a minute before the next by different
+// roundings of the same sum.
+constexpr double kSameMoment = 1e-12;
 
 Vec3 Direction(double ra, double dec) {
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
@@ -63,15 +67,59 @@ Vec3 MoonSpinOfDate(double ttJd) {
   return {q[0], q[1], q[2]};
 }
 
+const Vec3& EchoSweep::SpinAtHour(double hour) {
+  for (const SpinNode& n : nodes_)
+    if (n.used && n.hour == hour) return n.spin;
+  SpinNode& n = nodes_[nextNode_];
+  nextNode_ = (nextNode_ + 1) % nodes_.size();
+  const double day = std::floor(hour / 24);
+  n = {true, hour, MoonSpinOfDate(TtJulianDate({day, hour - 24 * day, 0}))};
+  return n.spin;
+}
+
+Vec3 EchoSweep::SpinAt(const UtcMoment& utc) {
+  // The spin's periodic terms take days to turn: a parabola over two hours
+  // follows them to a few parts in 1e11.
+  const double hours = utc.day * 24 + utc.hours;
+  const double middle = std::round(hours);
+  const double s = hours - middle;  // -1/2 .. 1/2
+  const Vec3 a = SpinAtHour(middle - 1), b = SpinAtHour(middle), c = SpinAtHour(middle + 1);
+  Vec3 spin;
+  for (int i = 0; i < 3; ++i) spin[i] = b[i] + s * (c[i] - a[i]) / 2 + s * s * (c[i] - 2 * b[i] + a[i]) / 2;
+  return spin;
+}
+
+bool EchoSweep::Holds(const View& v, const EphemerisModel& model, const UtcMoment& utc, const Station& home,
+                      const Station* dx, double band) const {
+  auto same = [](const Station& a, const Station& b) {
+    return a.lat == b.lat && a.lon == b.lon && a.height == b.height;
+  };
+  return v.used && v.model == &model && v.kind == model.Kind() && v.at.day == utc.day &&
+         std::fabs(v.at.hours - utc.hours) < kSameMoment && v.at.siderealYear == utc.siderealYear &&
+         v.band == band && same(v.home, home) && v.haveDx == (dx != nullptr) && (!dx || same(v.dx, *dx));
+}
+
+MoonView EchoSweep::MoonAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
+                           double band) {
+  for (const View& v : views_)
+    if (Holds(v, model, utc, home, dx, band)) return v.moon;
+  View& v = views_[nextView_];
+  nextView_ = (nextView_ + 1) % views_.size();
+  v = {true, &model, model.Kind(), utc, home, dx ? *dx : Station{}, dx != nullptr, band,
+       model.Moon(utc, home, dx, band)};
+  return v.moon;
+}
+
 EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
-                          double band, const MoonView& now) {
+                          double band, const MoonView& now, EchoSweep* sweep) {
   UtcMoment at = utc;
   // Both views keep the moment's own sidereal constants.
   if (at.siderealYear == 0) at.siderealYear = static_cast<int>(Year_of_Day_Number(utc.day));
   const double h = kHalfStepSeconds;
-  const MoonView before = model.Moon(ShiftedUtc(at, -h), home, dx, band);
-  const MoonView after = model.Moon(ShiftedUtc(at, h), home, dx, band);
-  const Vec3 spin = MoonSpinOfDate(TtJulianDate(utc));
+  auto moon = [&](const UtcMoment& t) { return sweep ? sweep->MoonAt(model, t, home, dx, band) : model.Moon(t, home, dx, band); };
+  const MoonView before = moon(ShiftedUtc(at, -h));
+  const MoonView after = moon(ShiftedUtc(at, h));
+  const Vec3 spin = sweep ? sweep->SpinAt(utc) : MoonSpinOfDate(TtJulianDate(utc));
   const double hz = std::fabs(band);
 
   EchoFigures f;

@@ -5,9 +5,17 @@
 // the Moon as the home station sees them.
 //
 // The seam gives directions, not velocities: the turning of the line of sight
-// is worked out from the Moon's place a few seconds before and after the
+// is worked out from the Moon's place half a minute before and after the
 // moment (a central difference of the model's own positions), the Moon's spin
 // from the IAU rotation model turned to the true equator and equinox of date.
+//
+// A sweep forward through time (a table's run) keeps an EchoSweep and hands
+// it to every moment: the spin, which changes over a month, is then worked
+// out at whole hours and interpolated between them, and at 1-minute steps the
+// Moon half a minute after one moment is the Moon half a minute before the
+// next, so each moment needs one view of the Moon besides its own.
+#include <array>
+
 #include "astro/echo_spread.h"
 #include "astro/ephemeris_model.h"
 
@@ -19,11 +27,52 @@ struct EchoFigures {
   double dxDelayS = 0;    // (home range + DX range) / c
 };
 
+// What the echo figures of one sweep carry from one moment to the next,
+// owned by the sweep. It only ever saves work: the figures with it are those
+// without it (to about 1e-10 of the spread, the spin's interpolation).
+class EchoSweep {
+ public:
+  // The Moon's spin of date at the moment: a parabola through its values at
+  // the three whole hours of UTC nearest to it.
+  Vec3 SpinAt(const UtcMoment& utc);
+
+  // model.Moon(utc, home, dx, band): one of the last two views it worked
+  // out when that was for the same moment, stations, band and model.
+  MoonView MoonAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx, double band);
+
+ private:
+  struct SpinNode {
+    bool used = false;
+    double hour = 0;  // whole hours of UTC since day number 0
+    Vec3 spin{};
+  };
+  const Vec3& SpinAtHour(double hour);
+
+  struct View {
+    bool used = false;
+    const EphemerisModel* model = nullptr;
+    EphemerisKind kind = EphemerisKind::Classic;
+    UtcMoment at;
+    Station home, dx;
+    bool haveDx = false;
+    double band = 0;
+    MoonView moon;
+  };
+  bool Holds(const View& v, const EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
+             double band) const;
+
+  std::array<SpinNode, 4> nodes_;
+  size_t nextNode_ = 0;
+  std::array<View, 2> views_;  // the last two views worked out
+  size_t nextView_ = 0;
+};
+
 // The figures at utc for the home station (and the DX station when given);
 // `now` is the seam's view of that moment with the same stations, which the
-// caller has already. band: BAND (minus the frequency in hertz).
+// caller has already. band: BAND (minus the frequency in hertz). A sweep
+// hands its EchoSweep.
 EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
-                          double band, const MoonView& now);
+                          double band, const MoonView& now, EchoSweep* sweep = nullptr);
 
 // The unit vector from the station to the body in the true equator and
 // equinox of date, from the seam's place and sighting.

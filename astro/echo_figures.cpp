@@ -78,14 +78,17 @@ const Vec3& EchoSweep::SpinAtHour(double hour) {
 }
 
 Vec3 EchoSweep::SpinAt(const UtcMoment& utc) {
-  // The spin's periodic terms take days to turn: a parabola over two hours
-  // follows them to a few parts in 1e11.
+  // The spin's periodic terms take days to turn: a cubic through the four
+  // whole hours around the moment follows them to a few parts in 1e13.
   const double hours = utc.day * 24 + utc.hours;
-  const double middle = std::round(hours);
-  const double s = hours - middle;  // -1/2 .. 1/2
-  const Vec3 a = SpinAtHour(middle - 1), b = SpinAtHour(middle), c = SpinAtHour(middle + 1);
+  const double first = std::floor(hours);
+  const double s = hours - first;  // 0 .. 1
+  const Vec3 a = SpinAtHour(first - 1), b = SpinAtHour(first), c = SpinAtHour(first + 1), d = SpinAtHour(first + 2);
+  // Lagrange's weights for the nodes at -1, 0, 1 and 2.
+  const double wa = -s * (s - 1) * (s - 2) / 6, wb = (s + 1) * (s - 1) * (s - 2) / 2;
+  const double wc = -(s + 1) * s * (s - 2) / 2, wd = (s + 1) * s * (s - 1) / 6;
   Vec3 spin;
-  for (int i = 0; i < 3; ++i) spin[i] = b[i] + s * (c[i] - a[i]) / 2 + s * s * (c[i] - 2 * b[i] + a[i]) / 2;
+  for (int i = 0; i < 3; ++i) spin[i] = wa * a[i] + wb * b[i] + wc * c[i] + wd * d[i];
   return spin;
 }
 

@@ -29,11 +29,11 @@ struct EchoFigures {
 
 // What the echo figures of one sweep carry from one moment to the next,
 // owned by the sweep. It only ever saves work: the figures with it are those
-// without it (to about 1e-10 of the spread, the spin's interpolation).
+// without it (to about 1e-10 of the spread).
 class EchoSweep {
  public:
-  // The Moon's spin of date at the moment: a parabola through its values at
-  // the three whole hours of UTC nearest to it.
+  // The Moon's spin of date at the moment: a cubic through its values at the
+  // four whole hours of UTC around it.
   Vec3 SpinAt(const UtcMoment& utc);
 
   // model.Moon(utc, home, dx, band): one of the last two views it worked

@@ -139,13 +139,14 @@ class RecordRows : public TableSteps {
     Add("dx_spread_hz", dx ? rec::Spread(echo->dxSpreadHz) : rec::Missing());
     Add("echo_delay_s", echo ? rec::Seconds(echo->delayS) : rec::Missing());
     Add("dx_delay_s", dx ? rec::Seconds(echo->dxDelayS) : rec::Missing());
-    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK)));
+    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK, degradation_)));
   }
 
   RecordWriter writer_;
   TableStations stations_;
   TableSettings settings_;
   TableSweep sweep_;
+  DegradationReference degradation_ = DegradationReferenceNow();  // the run's settings hold to its end
   Record r_;
   size_t filled_ = 0;
 };

@@ -24,9 +24,8 @@ Vec3 Direction(double ra, double dec) {
   return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
-// The rate of the line of sight from two views 2 h seconds apart.
-Vec3 LineRate(const SkyPlace& p0, const Sighting& s0, const SkyPlace& p1, const Sighting& s1, double h) {
-  const Vec3 a = LineOfSight(p0, s0), b = LineOfSight(p1, s1);
+// The rate of a line of sight from its directions 2 h seconds apart.
+Vec3 LineRate(const Vec3& a, const Vec3& b, double h) {
   return {(b[0] - a[0]) / (2 * h), (b[1] - a[1]) / (2 * h), (b[2] - a[2]) / (2 * h)};
 }
 
@@ -38,6 +37,13 @@ Vec3 LineOfSight(const SkyPlace& place, const Sighting& sight) {
   // right ascension as the station sees it.
   const double gast = place.ra + place.gha;
   return Direction(gast - sight.gha, sight.declination);
+}
+
+SightLines LinesOf(const MoonView& m, bool haveDx) {
+  SightLines l;
+  l.home = LineOfSight(m.place, m.home);
+  if (haveDx) l.dx = LineOfSight(m.place, m.dx);
+  return l;
 }
 
 UtcMoment ShiftedUtc(const UtcMoment& utc, double seconds) {
@@ -92,25 +98,25 @@ Vec3 EchoSweep::SpinAt(const UtcMoment& utc) {
   return spin;
 }
 
-bool EchoSweep::Holds(const View& v, const EphemerisModel& model, const UtcMoment& utc, const Station& home,
-                      const Station* dx, double band) const {
+bool EchoSweep::Holds(const Lines& l, const EphemerisModel& model, const UtcMoment& utc, const Station& home,
+                      const Station* dx) {
   auto same = [](const Station& a, const Station& b) {
     return a.lat == b.lat && a.lon == b.lon && a.height == b.height;
   };
-  return v.used && v.model == &model && v.kind == model.Kind() && v.at.day == utc.day &&
-         std::fabs(v.at.hours - utc.hours) < kSameMoment && v.at.siderealYear == utc.siderealYear &&
-         v.band == band && same(v.home, home) && v.haveDx == (dx != nullptr) && (!dx || same(v.dx, *dx));
+  return l.used && l.model == &model && l.kind == model.Kind() && l.at.day == utc.day &&
+         std::fabs(l.at.hours - utc.hours) < kSameMoment && l.at.siderealYear == utc.siderealYear &&
+         same(l.home, home) && l.haveDx == (dx != nullptr) && (!dx || same(l.dx, *dx));
 }
 
-MoonView EchoSweep::MoonAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
-                           double band) {
-  for (const View& v : views_)
-    if (Holds(v, model, utc, home, dx, band)) return v.moon;
-  View& v = views_[nextView_];
-  nextView_ = (nextView_ + 1) % views_.size();
-  v = {true, &model, model.Kind(), utc, home, dx ? *dx : Station{}, dx != nullptr, band,
-       model.Moon(utc, home, dx, band)};
-  return v.moon;
+SightLines EchoSweep::LinesAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
+                              double band) {
+  for (const Lines& l : lines_)
+    if (Holds(l, model, utc, home, dx)) return l.lines;
+  Lines& l = lines_[nextLines_];
+  nextLines_ = (nextLines_ + 1) % lines_.size();
+  l = {true, &model, model.Kind(), utc, home, dx ? *dx : Station{}, dx != nullptr,
+       LinesOf(model.Moon(utc, home, dx, band), dx != nullptr)};
+  return l.lines;
 }
 
 EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
@@ -119,21 +125,22 @@ EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Sta
   // Both views keep the moment's own sidereal constants.
   if (at.siderealYear == 0) at.siderealYear = static_cast<int>(Year_of_Day_Number(utc.day));
   const double h = kHalfStepSeconds;
-  auto moon = [&](const UtcMoment& t) { return sweep ? sweep->MoonAt(model, t, home, dx, band) : model.Moon(t, home, dx, band); };
-  const MoonView before = moon(ShiftedUtc(at, -h));
-  const MoonView after = moon(ShiftedUtc(at, h));
+  auto lines = [&](const UtcMoment& t) {
+    return sweep ? sweep->LinesAt(model, t, home, dx, band) : LinesOf(model.Moon(t, home, dx, band), dx != nullptr);
+  };
+  const SightLines before = lines(ShiftedUtc(at, -h)), after = lines(ShiftedUtc(at, h));
   const Vec3 spin = sweep ? sweep->SpinAt(utc) : MoonSpinOfDate(TtJulianDate(utc));
   const double hz = std::fabs(band);
 
   EchoFigures f;
   const Vec3 uHome = LineOfSight(now.place, now.home);
   const Vec3 wHome =
-      ApparentRotation(spin, uHome, LineRate(before.place, before.home, after.place, after.home, h));
+      ApparentRotation(spin, uHome, LineRate(before.home, after.home, h));
   f.spreadHz = OwnEchoSpreadHz(wHome, uHome, hz);
   f.delayS = PathDelay(2 * now.home.range);
   if (dx) {
     const Vec3 uDx = LineOfSight(now.place, now.dx);
-    const Vec3 wDx = ApparentRotation(spin, uDx, LineRate(before.place, before.dx, after.place, after.dx, h));
+    const Vec3 wDx = ApparentRotation(spin, uDx, LineRate(before.dx, after.dx, h));
     f.haveDx = true;
     f.dxSpreadHz = PathSpreadHz(wHome, uHome, wDx, uDx, hz);
     f.dxDelayS = PathDelay(now.home.range + now.dx.range);

@@ -27,6 +27,12 @@ struct EchoFigures {
   double dxDelayS = 0;    // (home range + DX range) / c
 };
 
+// The unit vectors from the home and the DX station to the Moon at one
+// moment (the DX station's zero without one).
+struct SightLines {
+  Vec3 home{}, dx{};
+};
+
 // What the echo figures of one sweep carry from one moment to the next,
 // owned by the sweep. It only ever saves work: the figures with it are those
 // without it (to about 1e-10 of the spread).
@@ -36,9 +42,10 @@ class EchoSweep {
   // four whole hours of UTC around it.
   Vec3 SpinAt(const UtcMoment& utc);
 
-  // model.Moon(utc, home, dx, band): one of the last two views it worked
-  // out when that was for the same moment, stations, band and model.
-  MoonView MoonAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx, double band);
+  // The lines of sight of model.Moon(utc, home, dx, band): one of the last
+  // two it worked out when that was for the same moment, stations and model.
+  SightLines LinesAt(EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
+                     double band);
 
  private:
   struct SpinNode {
@@ -48,23 +55,22 @@ class EchoSweep {
   };
   const Vec3& SpinAtHour(double hour);
 
-  struct View {
+  struct Lines {
     bool used = false;
     const EphemerisModel* model = nullptr;
     EphemerisKind kind = EphemerisKind::Classic;
     UtcMoment at;
     Station home, dx;
     bool haveDx = false;
-    double band = 0;
-    MoonView moon;
+    SightLines lines;
   };
-  bool Holds(const View& v, const EphemerisModel& model, const UtcMoment& utc, const Station& home, const Station* dx,
-             double band) const;
+  static bool Holds(const Lines& l, const EphemerisModel& model, const UtcMoment& utc, const Station& home,
+                    const Station* dx);
 
   std::array<SpinNode, 4> nodes_;
   size_t nextNode_ = 0;
-  std::array<View, 2> views_;  // the last two views worked out
-  size_t nextView_ = 0;
+  std::array<Lines, 2> lines_;  // the last two worked out
+  size_t nextLines_ = 0;
 };
 
 // The figures at utc for the home station (and the DX station when given);
@@ -77,6 +83,9 @@ EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Sta
 // The unit vector from the station to the body in the true equator and
 // equinox of date, from the seam's place and sighting.
 Vec3 LineOfSight(const SkyPlace& place, const Sighting& sight);
+
+// Both stations' lines of sight to the Moon of a view.
+SightLines LinesOf(const MoonView& m, bool haveDx);
 
 // The same moment moved by a number of seconds (across midnight as needed).
 UtcMoment ShiftedUtc(const UtcMoment& utc, double seconds);

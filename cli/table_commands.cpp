@@ -204,7 +204,9 @@ class WindowRecords : public RecordRows<WindowRow> {
   }
 
  private:
-  std::optional<WindowRow> RowAt(const UtcMoment& at) override { return WindowRowAt(at, stations_, settings_, &sweep_); }
+  std::optional<WindowRow> RowAt(const UtcMoment& at) override {
+    return WindowRowAt(at, stations_, settings_, &sweep_);
+  }
   void Fill(const UtcDateTime& utc, const WindowRow& row) override {
     const MoonFigures& m = row.moon;
     Add("dx", rec::Text(dx_->label));

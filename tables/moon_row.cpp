@@ -42,7 +42,8 @@ std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& st, c
   r.skyK = SkyTemperatureAt(r.moon.ra);
   r.sun = SunBesideMoon(r.moon.az, r.moon.el, r.sunAz, r.sunEl, set.beamWidth);
   r.sunUp = FNA(r.sunEl) > 0;
-  if (set.withEcho) r.echo = EchoFiguresAt(Ephemeris(), at, st.home, st.haveDx ? &st.dx : nullptr, set.band, m,
-                                         sweep ? &sweep->echo : nullptr);
+  if (set.withEcho)
+    r.echo = EchoFiguresAt(Ephemeris(), at, st.home, st.haveDx ? &st.dx : nullptr, set.band, m,
+                           sweep ? &sweep->echo : nullptr);
   return r;
 }

@@ -51,6 +51,7 @@ std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& s
   }
   if (skip) skip->Clear();
   WindowRow r = WindowRowOf(m);
-  if (set.withEcho) r.echo = EchoFiguresAt(Ephemeris(), at, st.home, &st.dx, set.band, m, sweep ? &sweep->echo : nullptr);
+  if (set.withEcho)
+    r.echo = EchoFiguresAt(Ephemeris(), at, st.home, &st.dx, set.band, m, sweep ? &sweep->echo : nullptr);
   return r;
 }

@@ -238,7 +238,8 @@ TEST_P(EchoSweepFigures, AreTheFiguresOfEachMomentAlone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, EchoSweepFigures, ::testing::Values(EphemerisKind::Classic, EphemerisKind::Precise),
+INSTANTIATE_TEST_SUITE_P(BothModels, EchoSweepFigures,
+                         ::testing::Values(EphemerisKind::Classic, EphemerisKind::Precise),
                          [](const auto& info) {
                            return info.param == EphemerisKind::Precise ? std::string("Precise") : "Classic";
                          });

@@ -170,7 +170,8 @@ Outcome ReadTarget(const Invocation& inv, int& source) {
     return std::nullopt;
   }
   const auto n = ParseWhole(*v);
-  if (!n || !SourceByNumber(static_cast<int>(*n)))
+  // Checked as the whole number typed: cut to an int, 2^32 + 1 would be the Moon.
+  if (!n || *n < 1 || *n > 99 || !SourceByNumber(static_cast<int>(*n)))
     return Bad("target", *v, "must be moon, sun or a number of the source list (1-9, 12-20)");
   source = static_cast<int>(*n);
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include "console/crt.h"
 #include "console/format.h"
 #include "core/startup.h"
+#include "menu/example_station.h"
 #include "menu/menus.h"
 #include "shared/state.h"
 
@@ -127,6 +128,7 @@ void UpDateBar(MenuType& menu) {
   ShowScreen(&menu.WScr.position[0][0], 0, (kClockRow - 1) * rowCells);
   ShowScreen(&menu.WScr.position[kClockRow][0], kClockRow * rowCells, rowCells);
   DrawMainFrame();
+  DrawExampleStationHint();
 }
 
 std::string ClockLineText(int hour, int minute, int second, int day, int month, int year) {

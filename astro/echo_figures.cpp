@@ -134,8 +134,7 @@ EchoFigures EchoFiguresAt(EphemerisModel& model, const UtcMoment& utc, const Sta
 
   EchoFigures f;
   const Vec3 uHome = LineOfSight(now.place, now.home);
-  const Vec3 wHome =
-      ApparentRotation(spin, uHome, LineRate(before.home, after.home, h));
+  const Vec3 wHome = ApparentRotation(spin, uHome, LineRate(before.home, after.home, h));
   f.spreadHz = OwnEchoSpreadHz(wHome, uHome, hz);
   f.delayS = PathDelay(2 * now.home.range);
   if (dx) {

@@ -35,7 +35,7 @@ struct SightLines {
 
 // What the echo figures of one sweep carry from one moment to the next,
 // owned by the sweep. It only ever saves work: the figures with it are those
-// without it (to about 1e-10 of the spread).
+// without it (to a few parts in 1e10 of the spread).
 class EchoSweep {
  public:
   // The Moon's spin of date at the moment: a cubic through its values at the

@@ -34,12 +34,13 @@ void Print(SheetView& v) {
 
 }  // namespace
 
-SheetView OpenSheetView(double dn, int minute, double minElDeg) {
+SheetView OpenSheetView(double dn, int minute, double minElDeg, const OperatorSky* sky) {
   const auto& s = state;
   SheetRequest q;
   q.dn = dn;
   q.minute = minute;
   q.minElDeg = minElDeg;
+  q.sky = sky;
   q.period = s.Period;
   q.tx = s.Tx;
   q.searchDays = kSearchDays;
@@ -101,9 +102,9 @@ SheetStep SheetKey(SheetView& v, KeyType key) {
   return SheetStep::Stay;
 }
 
-void Sked_Sheet(double dn, int minute, double minElDeg) {
+void Sked_Sheet(double dn, int minute, double minElDeg, const OperatorSky* sky) {
   CursorOff();
-  SheetView v = OpenSheetView(dn, minute, minElDeg);
+  SheetView v = OpenSheetView(dn, minute, minElDeg, sky);
   do {
     DrawSheet(v);
   } while (SheetKey(v, NextKey()) == SheetStep::Stay);

@@ -30,14 +30,14 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
                               {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
                               {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<WindowRow> row;
 WindowTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Common_Window_Step() {
-  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &skip);
+  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 

@@ -30,14 +30,14 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
                               {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
                               {67, kSingleBar}, {73, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<MoonRow> row;
 MoonTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Moon_Step() {
-  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
+  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 

@@ -31,14 +31,14 @@ constexpr GapColumn kGap[] = {{6, kDoubleBar}, {11, kSingleBar}, {17, kSingleBar
                               {34, kSingleBar}, {40, kSingleBar}, {46, kDoubleBar}, {52, kSingleBar}, {57, kSingleBar},
                               {63, kSingleBar}, {69, kSingleBar}, {75, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<SunRow> row;
 SunTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Sun_Step() {
-  row = SunRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
+  row = SunRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 

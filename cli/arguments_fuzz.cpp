@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_table.h"
 #include "cli/common_options.h"
 #include "cli/number_text.h"
 #include "cli/utc_moment.h"
@@ -21,13 +22,6 @@ namespace {
 
 void Check(bool ok) {
   if (!ok) std::abort();
-}
-
-template <size_t N>
-bool OneOf(const std::string& name, const char* const (&names)[N]) {
-  for (const char* o : names)
-    if (name == o) return true;
-  return false;
 }
 
 bool InYears(const CivilDate& d) { return d.year >= kFirstYear && d.year <= kLastYear; }
@@ -101,11 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!inv.options.empty()) Check(!inv.command.empty());
   for (const auto& [name, values] : inv.options) {
     Check(!values.empty());
-    // A flag is kept with an empty value each time it is given.
-    if (OneOf(name, kFlagOptions))
+    // Only options of the table are kept, and a flag with an empty value
+    // each time it is given.
+    const OptionInfo* option = FindOption(name);
+    Check(option != nullptr);
+    if (option->value.empty())
       for (const std::string& v : values) Check(v.empty());
-    else
-      Check(OneOf(name, kValueOptions));
   }
   ReadValues(inv);
   return 0;

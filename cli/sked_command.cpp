@@ -1,6 +1,7 @@
-// sked: the sked sheet of one window with one DX station: its start and end
-// and a line per transmit/receive period, as plain text for an e-mail, or as
-// CSV or JSON rows.
+// sked: the sked sheet of one window with one DX station (found by the
+// planner's rule, the operator's sky included): its start and end and a line
+// per transmit/receive period, as plain text for an e-mail, or as CSV or JSON
+// rows.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_options.h"
 #include "config/config.h"
 #include "shared/state.h"
 #include "skeds/sheet_text.h"
@@ -84,6 +86,8 @@ Outcome RunSked(const Invocation& inv) {
   if (dx.empty()) return UsageFailure("sked needs a --dx STATION");
   if (auto f = ReadMoment(inv, at)) return f;
   if (auto f = ReadFirst(inv, first)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   UseAsDX(dx.front());
 
   const auto& s = state;
@@ -91,6 +95,7 @@ Outcome RunSked(const Invocation& inv) {
   q.dn = Day_Number_of_Date(at.date.year, at.date.month, at.date.day);
   q.minute = at.hour * 60 + at.minute;
   q.minElDeg = AppConfig().planner_min_el;
+  q.sky = &sky;
   q.period = s.Period;
   q.tx = s.Tx;
   q.first = first;

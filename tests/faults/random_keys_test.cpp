@@ -2,8 +2,8 @@
 // backend, with the data files in a temporary working directory: no crash,
 // no hang, no file written outside that directory, and the program always
 // comes back to reading keys. The runs start from the menu bar, from the
-// window planner, and from the track screen with station control linked to
-// hamlib's dummy rotator and radio.
+// window planner, from its ranked sked list, and from the track screen with
+// station control linked to hamlib's dummy rotator and radio.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -91,6 +91,13 @@ const Start kPlanner{"the window planner",
                        p.Type("cc").Ext(scan::F(9));
                      },
                      ""};
+// The window planner's F2: the stations ranked for skeds over its days.
+const Start kSkedList{"the ranked sked list",
+                      [](HeadlessPlatform& p) {
+                        kPlanner.keys(p);
+                        p.Ext(scan::F(2));
+                      },
+                      ""};
 // Real Time Track, following the Moon with the daemons on these ports.
 Start TrackLinked(int rotPort, int rigPort) {
   return {"the track screen with station control", [](HeadlessPlatform& p) { p.Type("cr"); },
@@ -168,6 +175,11 @@ TEST(RandomKeys, FromTheWindowPlanner) {
   for (uint32_t seed = 101; seed <= 105; ++seed) EXPECT_TRUE(RunSeed(seed, keys, 120, kPlanner));
 }
 
+TEST(RandomKeys, FromTheRankedSkedList) {
+  const int keys = EnvInt("SELV_FUZZ_KEYS", 10000);
+  for (uint32_t seed = 301; seed <= 305; ++seed) EXPECT_TRUE(RunSeed(seed, keys, 120, kSkedList));
+}
+
 TEST(RandomKeys, FromTheTrackScreenLinkedToTheDummies) {
   Daemon rotd("rotctld", FreePort());
   Daemon rigd("rigctld", FreePort());
@@ -189,6 +201,7 @@ TEST(RandomKeys, EachStartIsReached) {
     const char* shown;
   } cases[] = {
       {kPlanner, 1, 1, "WINDOW PLANNER"},
+      {kSkedList, 1, 1, "Skeds of "},
       {TrackLinked(rotd.port(), rigd.port()), 22, 1, "ROT "},
   };
   for (const auto& c : cases) {

@@ -16,7 +16,7 @@ int64_t SteadyMillis() {
 }
 
 namespace {
-int64_t (*linkClock)() = nullptr;  // a test's clock
+int64_t (*linkClock)() = nullptr;  // a test's clock, or a dry run's
 constexpr size_t kMaxLine = 256;  // a daemon's answer lines are short; a longer one is cut
 
 // "RPRT n": true and the code when the line is a report.

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "config/config.h"
-#include "feed/feed_file.h"
+#include "core/atomic_file.h"
 
 namespace {
 
@@ -142,10 +142,10 @@ TEST_F(FeedTest, TheFileIsReplacedWholeWhileAReaderReadsIt) {
   large.target = std::string(20000, 'x');
   const std::string a = FeedText(small), b = FeedText(large);
   std::string why;
-  ASSERT_TRUE(ReplaceFile(file.string(), a, why)) << why;
+  ASSERT_TRUE(WriteFileAtomic(file.string(), a, Flush::No, why)) << why;
   std::atomic<bool> stop = false;
   std::thread writer([&] {
-    for (int i = 0; i < 2000; ++i) ReplaceFile(file.string(), i % 2 ? a : b, why);
+    for (int i = 0; i < 2000; ++i) WriteFileAtomic(file.string(), i % 2 ? a : b, Flush::No, why);
     stop = true;
   });
   int reads = 0, bad = 0;

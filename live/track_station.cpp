@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "live/cells.h"
 #include "live/live_clock.h"
@@ -45,7 +45,7 @@ void TrackStation::Step(const TrackLocals& locals) {
   control_.Update(*last_);
   std::string line = control_.StatusLine();
   line.resize(StationControl::StatusWidth, ' ');
-  WriteAt(22, 1, line, LightCyan);
+  WriteAt(22, 1, line, Role::LinkStatus);
 }
 
 void TrackStation::WhileAway(const std::function<void()>& screen) {

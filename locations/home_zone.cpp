@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -18,18 +18,18 @@ constexpr int kLength = 5;
 
 bool AskHomeZone(int x, int y) {
   auto& s = state;
-  XYstring(x, y, "UTC Zone", Green, Black);
+  XYstring(x, y, "UTC Zone", Role::FormLabel);
   const int at = x + kValueOffset;
   for (;;) {
     std::string text = UtcOffsetText(s.GMT);
-    InputString(text, at, y, kLength, Yellow, Black, KeySetType{CarriageReturn, EscapeKey});
+    InputString(text, at, y, kLength, Role::Entry, KeySetType{CarriageReturn, EscapeKey});
     if (Key == EscapeKey) return false;
     double hours = 0;
     if (ParseUtcOffset(text, hours)) {
       s.GMT = s.TempGMT = hours;
       s.InvalidHMTime = false;
-      HorStr(at, y, kLength, Yellow, Black, ' ');
-      XYstring(at, y, UtcOffsetText(hours), Yellow, Black);
+      HorStr(at, y, kLength, Role::Value, ' ');
+      XYstring(at, y, UtcOffsetText(hours), Role::Value);
       CursorOff();
       return true;
     }

@@ -1,6 +1,6 @@
 #include "menu/example_station.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/screen.h"
 
@@ -21,5 +21,5 @@ bool AtTheExamplePlace(const CoreState& s) {
 bool IsExampleStation(const CoreState& s) { return s.CALL == kExampleCall || AtTheExamplePlace(s); }
 
 void DrawExampleStationHint() {
-  if (IsExampleStation(state)) Center(kExampleStationHintRow, kExampleStationHint, LightCyan, Black);
+  if (IsExampleStation(state)) Center(kExampleStationHintRow, kExampleStationHint, Role::Hint);
 }

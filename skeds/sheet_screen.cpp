@@ -59,12 +59,12 @@ SheetView OpenSheetView(double dn, int minute, double minElDeg, const OperatorSk
 void DrawSheet(const SheetView& v) {
   int y = 1;
   for (size_t i = 0; i < v.heading.size() && y <= kLastTextRow; ++i, ++y)
-    ShowRow(y, v.heading[i], i == 0 ? Yellow : LightGreen);
+    ShowRow(y, v.heading[i], i == 0 ? Role::Title : Role::Label);
   for (int i = 0; y <= kLastTextRow; ++i, ++y) {
     const size_t line = static_cast<size_t>(v.first + i);
-    ShowRow(y, line < v.body.size() ? v.body[line] : "", White);
+    ShowRow(y, line < v.body.size() ? v.body[line] : "", Role::ListLine);
   }
-  if (!v.notice.empty()) ShowRow(kLastTextRow, v.notice, v.refused ? LightRed : LightGreen);
+  if (!v.notice.empty()) ShowRow(kLastTextRow, v.notice, v.refused ? Role::Warning : Role::Done);
   ShowHints(kSheetHintRow, {{"[Up Down PgUp PgDn]", " Periods"}, {"[F10]", " Print"}, {"[Esc]", " Back"}});
 }
 

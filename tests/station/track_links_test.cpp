@@ -145,7 +145,8 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
   std::mutex m;
   std::vector<std::pair<int64_t, std::string>> rotLines, rigLines;
   std::atomic<int> answering{0};
-  auto relay = [&](const Daemon& d, std::vector<std::pair<int64_t, std::string>>& log) {
+  DaemonConnection rotTo(rotd.port()), rigTo(rigd.port());
+  auto relay = [&](DaemonConnection& d, std::vector<std::pair<int64_t, std::string>>& log) {
     return [&](const std::string& line) {
       ++answering;
       {
@@ -153,13 +154,13 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
         log.push_back({held.shared, line});
       }
       const int lines = line == "p" ? 2 : 1;
-      const std::string answer = Ask(d.port(), line, lines) + "\n";
+      const std::string answer = d.Ask(line, lines) + "\n";
       --answering;
       return answer;
     };
   };
-  FakeServer rot(relay(rotd, rotLines));
-  FakeServer rig(relay(rigd, rigLines));
+  FakeServer rot(relay(rotTo, rotLines));
+  FakeServer rig(relay(rigTo, rigLines));
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.3\nrig = 127.0.0.1:" +
             std::to_string(rig.port()) + "\nrig_frequency = 432100000\ndoppler = own-echo\n");
   held.hold = [&](int64_t) { return answering > 0; };

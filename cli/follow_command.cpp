@@ -25,6 +25,8 @@
 #include "console/cp437.h"
 #include "feed/feed.h"
 #include "feed/feed_moment.h"
+#include "horizon/horizon_settings.h"
+#include "horizon/operator_sky.h"
 #include "live/periods.h"
 #include "live/station_target.h"
 #include "shared/state.h"
@@ -165,7 +167,9 @@ Outcome RunFollow(const Invocation& inv) {
   const bool feedOut = inv.Has("feed");
   eventsToStderr = feedOut;
   std::vector<std::string> reports;
-  const StationConfig cfg = LoadStationConfig(reports);
+  StationConfig cfg = LoadStationConfig(reports);
+  // The operator's sky is read here, and what is wrong with it told with the rest.
+  cfg.sky = MakeOperatorSky(LoadHorizonSettings(reports), reports);
   const FeedConfig feedCfg = LoadFeedConfig(reports);
   for (const std::string& r : reports) std::fprintf(stderr, "selvcore: %s\n", r.c_str());
   if (!cfg.rotator && !cfg.rig && !feedOut && !feedCfg.Any())

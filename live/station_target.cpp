@@ -68,7 +68,7 @@ std::optional<TrackSnapshot> TargetSnapshot(const TrackTarget& target, const Clo
     const MoonView m = Ephemeris().Moon(moment, target.home, target.dx ? &*target.dx : nullptr, target.band);
     t.az = FNA(m.home.azimuth);
     t.el = FNA(m.home.elevation);
-    t.up = m.home.geocentricElevation > 0;
+    t.up = FNA(m.home.geocentricElevation) > 0;  // as the track's horizon notice has it
     t.ownShift = ShiftPerHertz(m.echoDoppler, target.band);
     t.dxShift = ShiftPerHertz(m.dxDoppler, target.band);
   } else if (target.source == kSun || Fixed_Source_Position(target.source, ra, dc)) {
@@ -76,7 +76,7 @@ std::optional<TrackSnapshot> TargetSnapshot(const TrackTarget& target, const Clo
                                              : Ephemeris().Fixed(moment, ra, dc, target.home);
     t.az = FNA(b.home.azimuth);
     t.el = FNA(b.home.elevation);
-    t.up = b.home.geocentricElevation > 0;
+    t.up = FNA(b.home.geocentricElevation) > 0;
   } else {
     return std::nullopt;
   }

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "config/config.h"
-#include "horizon/horizon_settings.h"
+#include "horizon/current_sky.h"
 
 namespace {
 bool ParseReal(const std::string& text, double& out) {
@@ -126,14 +126,12 @@ StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::str
     bad("rig_offset_hz", lookup("rig_offset_hz"));
     cfg.rigOffsetHz = 0;
   }
-
-  const HorizonSettings horizon = ReadHorizonSettings(lookup, reports);
-  cfg.sky = MakeOperatorSky(horizon, reports);
   return cfg;
 }
 
 StationConfig LoadStationConfig(std::vector<std::string>& reports) {
   StationConfig cfg = ReadStationConfig([](const std::string& key) { return ConfigValue(key, ""); }, reports);
   cfg.ephemeris = Ephemeris().Kind();  // the setting, or the command line's --precise / --classic
+  cfg.sky = *CurrentOperatorSky();     // what is wrong with it was told at start with the rest
   return cfg;
 }

@@ -59,7 +59,8 @@ struct StationConfig {
   double rigOffsetHz = 0;
   // The model in force, which works out the Doppler shifts the radio is given.
   EphemerisKind ephemeris = EphemerisKind::Classic;
-  // The operator's horizon profile, antenna limit and refraction.
+  // The operator's horizon profile, antenna limit and refraction (not read
+  // by ReadStationConfig: they are the sky's own settings).
   OperatorSky sky;
 };
 
@@ -70,7 +71,8 @@ using ConfigLookup = std::function<std::string(const std::string& key)>;
 StationConfig ReadStationConfig(const ConfigLookup& lookup, std::vector<std::string>& reports);
 
 // The settings of the loaded SELVCORE.CFG, with the ephemeris model in force
-// and the operator's sky (its horizon profile read from its file).
+// and the operator's sky (its horizon profile read from its file), whose
+// faults are told where the sky's settings are read.
 StationConfig LoadStationConfig(std::vector<std::string>& reports);
 
 // "0-360", "-180-540": the range of such a text, when it is one a rotator

@@ -422,12 +422,13 @@ TEST(DishControl, NeverAboveTheAntennasReachAndNoChaseBehindTheProfile) {
   if (!rotd.Running()) GTEST_SKIP() << "hamlib's rotctld not installed";
   std::mutex m;
   std::vector<std::string> relayed;
+  DaemonConnection rotTo(rotd.port());
   FakeServer relay([&](const std::string& line) {
     {
       std::lock_guard<std::mutex> lock(m);
       relayed.push_back(line);
     }
-    return Ask(rotd.port(), line, line == "p" ? 2 : 1) + "\n";
+    return rotTo.Ask(line, line == "p" ? 2 : 1) + "\n";
   });
   const TrackTarget cambridge = TargetFor(52.0, 0.12);
   // 2024-03-20 at 20:00 UTC the Moon stands about 55 degrees up in the south.
@@ -557,12 +558,13 @@ TEST(DishControl, MidPeriodGivesTheRealRadioOneTransmitFrequencyPerPeriodForItsM
   std::atomic<int64_t> now{0};
   std::mutex m;
   std::vector<std::pair<int64_t, std::string>> told;
+  DaemonConnection rigTo(rigd.port());
   FakeServer relay([&](const std::string& line) {
     {
       std::lock_guard<std::mutex> lock(m);
       told.push_back({now.load(), line});
     }
-    return Ask(rigd.port(), line, 1) + "\n";
+    return rigTo.Ask(line, 1) + "\n";
   });
   StationConfig cfg;
   cfg.rig = Endpoint{"127.0.0.1", relay.port()};

@@ -31,7 +31,7 @@ void ApplyConfig() {
     int row = 1;
     for (const auto& line : reports) {
       if (row > ScreenRows) break;
-      XYstring(1, row++, line.substr(0, ScreenCols), Yellow, Black);
+      XYstring(1, row++, line.substr(0, ScreenCols), Role::Error);
     }
     Delay(2000);
   }
@@ -47,8 +47,7 @@ int RunSelvcore(Platform& platform) {
     DetectDisplay();
     InsertOn = true;
     Key = NullKey;
-    TextColor(Yellow);
-    TextBackground(Black);
+    TextRole(Role::Text);
     state = SharedState{};
     Set_Values();
     HOMEDATA();
@@ -63,7 +62,7 @@ int RunSelvcore(Platform& platform) {
     DefineGeneral_SetupMenu();
     DefineCalculationMenu();
     DefineDXSelectMenu();
-    DefineMainScreen(1, 1, 80, 25, Yellow, Black);
+    DefineMainScreen(1, 1, 80, 25, Role::Text);
     StartMenu();
   } catch (const ProgramExit& exit) {
     return exit.code;

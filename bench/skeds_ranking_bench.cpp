@@ -1,15 +1,19 @@
 // Sked planning over many stations: 200 DX stations round the world over 30
 // days at one-minute resolution with the classic model, ranked against one
-// home station, beside the planner's own month for one DX station. The home
-// station's Moon is worked out once for all of them, so the ranking should
-// cost well under 200 planner months: at most 1.5 s on one core.
+// home station, beside the planner's own month for one DX station; both also
+// under an operator's sky (a 360-point horizon profile, the antenna and DX
+// limits, refraction on). The home station's Moon is worked out once for all
+// of them, so the ranking should cost well under 200 planner months: at most
+// 1.5 s on one core, with the sky too.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
+#include "horizon/operator_sky.h"
 #include "month_tables.h"
 #include "planner/planner_day.h"
 #include "shared/state.h"
@@ -43,9 +47,26 @@ std::vector<SkedStation> WorldStations() {
   return out;
 }
 
+// Trees and roofs at every degree of azimuth, 1 to 9 degrees high; an
+// antenna that stops at 60 degrees, a DX station that needs 3; refraction on.
+std::shared_ptr<const OperatorSky> OwnSky() {
+  OperatorSky sky;
+  std::vector<HorizonPoint> points;
+  for (int az = 0; az < 360; ++az) points.push_back({double(az), 5 + 4 * std::sin(az * 0.1)});
+  sky.profile.emplace(std::move(points));
+  sky.antennaMaxEl = 60;
+  sky.dxMinEl = 3;
+  sky.refraction.emplace(SurfaceWeather{});
+  return std::make_shared<const OperatorSky>(std::move(sky));
+}
+
+std::shared_ptr<const OperatorSky> SkyOf(const benchmark::State& bench) {
+  return bench.range(0) ? OwnSky() : nullptr;
+}
+
 void BM_PlannerMonthOneStation(benchmark::State& bench) {
   SetUpStations();
-  const PlannerSettings settings{.minElDeg = 0, .sunLimitDeg = 30};
+  const PlannerSettings settings{.minElDeg = 0, .sunLimitDeg = 30, .sky = SkyOf(bench)};
   int minutes = 0;
   for (auto _ : bench) {
     minutes = 0;
@@ -59,9 +80,10 @@ void BM_SkedRanking200Stations(benchmark::State& bench) {
   SetUpStations();
   const std::vector<SkedStation> stations = WorldStations();
   const Station home = Home_Station();
+  const SkedRules rules{.sky = SkyOf(bench)};
   long minutes = 0;
   for (auto _ : bench) {
-    const SkedRanking r = RankStations(stations, home, kFirstDn, kDays, {});
+    const SkedRanking r = RankStations(stations, home, kFirstDn, kDays, rules);
     minutes = 0;
     for (const StationRank& row : r.rows) minutes += row.totalMinutes;
     benchmark::DoNotOptimize(minutes);
@@ -69,7 +91,8 @@ void BM_SkedRanking200Stations(benchmark::State& bench) {
   bench.counters["window minutes"] = static_cast<double>(minutes);
 }
 
-BENCHMARK(BM_PlannerMonthOneStation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkedRanking200Stations)->Unit(benchmark::kMillisecond);
+// Argument 0: the tables' rule alone; 1: under the operator's sky.
+BENCHMARK(BM_PlannerMonthOneStation)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkedRanking200Stations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include <string_view>
 
+#include "cli/command_table.h"
+
 namespace {
 
 bool TakesValue(std::string_view name) {
-  for (const char* o : kValueOptions)
-    if (name == o) return true;
-  return false;
+  const OptionInfo* o = FindOption(name);
+  return o && !o->value.empty();
 }
 
 bool IsFlag(std::string_view name) {
-  for (const char* o : kFlagOptions)
-    if (name == o) return true;
-  return false;
+  const OptionInfo* o = FindOption(name);
+  return o && o->value.empty();
 }
 
 }  // namespace

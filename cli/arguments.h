@@ -1,7 +1,8 @@
 #pragma once
 // The words of the command line sorted into the program-wide options, the
 // command, its options and its operands. Nothing here knows what a command
-// does; the command table checks which options each one takes.
+// does; the command table (cli/command_table.h) names the options, which of
+// them take a value, and which command takes which.
 #include <map>
 #include <optional>
 #include <string>
@@ -25,15 +26,6 @@ struct Invocation {
   // The single value of an option (the command table refuses repeats).
   const std::string* Value(const std::string& name) const;
 };
-
-// The options a command may take, each followed by a value.
-inline constexpr const char* kValueOptions[] = {"home",    "dx",        "from",       "to",     "days",        "step",
-                                                 "at",      "target",    "band",       "freq",   "format",      "to-grid",
-                                                 "list",    "min-minutes", "first",    "horizon", "dx-min-el", "refraction"};
-
-// The options a command may take that stand alone; each is kept with an
-// empty value for every time it is given.
-inline constexpr const char* kFlagOptions[] = {"exact", "feed", "park"};
 
 // argv[1..] into the invocation. A usage failure names the word it could not use.
 Outcome ReadInvocation(int argc, const char* const* argv, Invocation& out);

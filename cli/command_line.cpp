@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/no_screen_platform.h"
@@ -22,53 +23,11 @@
 
 namespace {
 
-struct CommandEntry {
-  std::string_view name;
-  Outcome (*run)(const Invocation&);
-  std::vector<std::string_view> options;  // the options it takes
-  bool severalDx = false;
-  int maxOperands = 0;
-};
-
-const std::vector<CommandEntry>& Commands() {
-  static const std::vector<CommandEntry> kCommands = {
-      {"now",
-       RunNow,
-       {"home", "dx", "exact", "at", "target", "band", "freq", "format", "horizon", "dx-min-el", "refraction"}},
-      {"moon", RunMoon, {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format"}},
-      {"windows",
-       RunWindows,
-       {"home", "dx", "exact", "from", "to", "days", "step", "band", "freq", "format", "horizon", "dx-min-el",
-        "refraction"},
-       true},
-      {"sun", RunSun, {"home", "exact", "from", "to", "days", "step", "format"}},
-      {"chart",
-       RunChart,
-       {"home", "dx", "exact", "from", "to", "days", "at", "band", "freq", "horizon", "dx-min-el", "refraction"}},
-      {"grid", RunGrid, {"to-grid", "format"}, false, 1},
-      {"distance", RunDistance, {"home", "dx", "exact", "format"}},
-      {"follow", RunFollow, {"home", "dx", "exact", "at", "target", "band", "freq", "feed", "park"}},
-      {"init", RunInit, {}, false, 1},
-      {"skeds", RunSkeds, {"home", "dx", "exact", "from", "to", "days", "list", "min-minutes", "band", "freq", "format"},
-       true},
-      {"sked", RunSked, {"home", "dx", "exact", "at", "first", "band", "freq", "format"}},
-  };
-  return kCommands;
-}
-
-const CommandEntry* FindCommand(std::string_view name) {
-  for (const CommandEntry& c : Commands())
-    if (c.name == name) return &c;
-  return nullptr;
-}
-
 // Options the command does not take, repeats of single options, operands.
-Outcome CheckOptions(const CommandEntry& c, const Invocation& inv) {
+Outcome CheckOptions(const CommandInfo& c, const Invocation& inv) {
   const std::string name(c.name);
   for (const auto& [option, values] : inv.options) {
-    bool known = false;
-    for (std::string_view o : c.options) known = known || o == option;
-    if (!known) return UsageFailure("option --" + option + " does not apply to " + name);
+    if (!Takes(c, option)) return UsageFailure("option --" + option + " does not apply to " + name);
     if (values.size() > 1 && !(option == "dx" && c.severalDx))
       return UsageFailure("option --" + option + " given more than once");
   }
@@ -102,7 +61,13 @@ int RunCommandLine(int argc, const char* const* argv, int (*console)()) {
   Invocation inv;
   if (auto f = ReadInvocation(argc, argv, inv)) return Fail(*f);
   if (inv.help) {
-    std::fputs(UsageText().c_str(), stdout);
+    if (inv.command.empty()) {
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    }
+    const CommandInfo* c = FindCommand(inv.command);
+    if (!c) return Fail(UsageFailure("unknown command " + inv.command + " (selvcore --help lists the commands)"));
+    std::fputs(CommandHelp(*c).c_str(), stdout);
     return 0;
   }
   if (inv.version) {
@@ -117,7 +82,7 @@ int RunCommandLine(int argc, const char* const* argv, int (*console)()) {
                                                 "takes its model from SELVCORE.CFG"));
     return console();
   }
-  const CommandEntry* c = FindCommand(inv.command);
+  const CommandInfo* c = FindCommand(inv.command);
   if (!c) return Fail(UsageFailure("unknown command " + inv.command + " (selvcore --help lists the commands)"));
   if (auto f = CheckOptions(*c, inv)) return Fail(*f);
 

@@ -80,6 +80,14 @@ Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out) {
   return std::nullopt;
 }
 
+Outcome ReadNeededDx(const Invocation& inv, std::string_view command, NamedStation& out) {
+  std::vector<NamedStation> dx;
+  if (auto f = ReadDxStations(inv, dx)) return f;
+  if (dx.empty()) return UsageFailure(std::string(command) + " needs a --dx STATION");
+  out = dx.front();
+  return std::nullopt;
+}
+
 Outcome ReadBand(const Invocation& inv) {
   auto& s = state;
   if (const std::string* v = inv.Value("band")) {
@@ -170,7 +178,8 @@ Outcome ReadTarget(const Invocation& inv, int& source) {
     return std::nullopt;
   }
   const auto n = ParseWhole(*v);
-  if (!n || !SourceByNumber(static_cast<int>(*n)))
+  // Checked as the whole number typed: cut to an int, 2^32 + 1 would be the Moon.
+  if (!n || *n < 1 || *n > 99 || !SourceByNumber(static_cast<int>(*n)))
     return Bad("target", *v, "must be moon, sun or a number of the source list (1-9, 12-20)");
   source = static_cast<int>(*n);
   return std::nullopt;

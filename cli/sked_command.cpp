@@ -1,6 +1,7 @@
-// sked: the sked sheet of one window with one DX station: its start and end
-// and a line per transmit/receive period, as plain text for an e-mail, or as
-// CSV or JSON rows.
+// sked: the sked sheet of one window with one DX station (found by the
+// planner's rule, the operator's sky included): its start and end and a line
+// per transmit/receive period, as plain text for an e-mail, or as CSV or JSON
+// rows.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cli/output.h"
 #include "cli/provenance.h"
 #include "cli/records.h"
+#include "cli/sky_options.h"
 #include "config/config.h"
 #include "shared/state.h"
 #include "skeds/sheet_text.h"
@@ -76,38 +78,40 @@ Outcome RunSked(const Invocation& inv) {
   NamedStation home;
   if (auto f = PrepareCalculation(inv, home)) return f;
   Format format;
-  std::vector<NamedStation> dx;
+  NamedStation dx;
   UtcDateTime at;
   FirstChoice first;
   if (auto f = ReadFormat(inv, format)) return f;
-  if (auto f = ReadDxStations(inv, dx)) return f;
-  if (dx.empty()) return UsageFailure("sked needs a --dx STATION");
+  if (auto f = ReadNeededDx(inv, "sked", dx)) return f;
   if (auto f = ReadMoment(inv, at)) return f;
   if (auto f = ReadFirst(inv, first)) return f;
-  UseAsDX(dx.front());
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
+  UseAsDX(dx);
 
   const auto& s = state;
   SheetRequest q;
   q.dn = Day_Number_of_Date(at.date.year, at.date.month, at.date.day);
   q.minute = at.hour * 60 + at.minute;
   q.minElDeg = AppConfig().planner_min_el;
+  q.sky = &sky;
   q.period = s.Period;
   q.tx = s.Tx;
   q.first = first;
   q.searchDays = kSearchDays;
   const SkedSheet sheet = MakeSkedSheet(Home_Station(), DX_Station(), q);
   if (!sheet.found)
-    return FileFailure("no common window of " + home.call + " and " + dx.front().call + " in the " +
+    return FileFailure("no common window of " + home.call + " and " + dx.call + " in the " +
                        std::to_string(kSearchDays) + " days from " + IsoUtc(at));
 
   Output& out = StandardOutput();
   if (format == Format::Text) {
     out.Line(ModelComment());
-    for (const std::string& line : SheetLines(sheet, {{home.call, StationGrid(home)}, {dx.front().call, StationGrid(dx.front())}}))
+    for (const std::string& line : SheetLines(sheet, {{home.call, StationGrid(home)}, {dx.call, StationGrid(dx)}}))
       out.Line(line);
     return std::nullopt;
   }
   RecordWriter writer(out, format);
-  for (const SkedPeriod& p : sheet.periods) writer.Write(PeriodRecord(sheet, p, home, dx.front()));
+  for (const SkedPeriod& p : sheet.periods) writer.Write(PeriodRecord(sheet, p, home, dx));
   return std::nullopt;
 }

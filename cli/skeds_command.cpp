@@ -1,5 +1,7 @@
 // skeds: which stations share common windows with the home station over a
-// run of days, by the planner's own rule, ranked by their window minutes.
+// run of days, by the planner's own rule (the operator's sky included),
+// ranked by their window minutes.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "cli/provenance.h"
 #include "cli/records.h"
 #include "cli/sked_stations.h"
+#include "cli/sky_options.h"
 #include "cli/working_files.h"
 #include "config/config.h"
 #include "skeds/ranking.h"
@@ -81,11 +84,14 @@ Outcome RunSkeds(const Invocation& inv) {
   if (auto f = ReadDays(inv, range, kDefaultDays, kMostDays)) return f;
   if (range.from.hour || range.from.minute) return UsageFailure("--from takes a date: skeds plans whole UTC days");
   if (auto f = ReadMinMinutes(inv, rules.minMinutes)) return f;
+  OperatorSky sky;
+  if (auto f = ReadOperatorSky(inv, sky)) return f;
   std::vector<SkedStation> stations;
   Outcome listFault;
   if (auto f = ReadSkedStations(inv, stations, listFault)) return f;
 
   rules.minElDeg = AppConfig().planner_min_el;
+  rules.sky = std::make_shared<const OperatorSky>(std::move(sky));
   const double firstDn = Day_Number_of_Date(range.from.date.year, range.from.date.month, range.from.date.day);
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
   const SkedRanking ranking = RankStations(stations, Home_Station(), firstDn, days, rules);

@@ -28,7 +28,7 @@ namespace {
 // How a table is worked out and printed.
 template <typename Row, typename Texts>
 struct TableForm {
-  std::optional<Row> (*rowAt)(const UtcMoment&, const TableStations&, const TableSettings&, HorizonSkip*);
+  std::optional<Row> (*rowAt)(const UtcMoment&, const TableStations&, const TableSettings&, TableSweep*);
   Texts (*texts)(const Row&);
   std::string (*line)(const Texts&);
   std::vector<std::string> (*heading)();
@@ -55,7 +55,7 @@ class PrintedRows : public TableSteps {
     return !StandardOutput().Closed();
   }
   bool Step(const UtcMoment& at) override {
-    const std::optional<Row> row = form_.rowAt(at, stations_, settings_, &skip_);
+    const std::optional<Row> row = form_.rowAt(at, stations_, settings_, &sweep_);
     if (!row) return true;
     MakeRowTimeTexts();
     PrintedLine(form_.line(form_.texts(*row)));
@@ -66,7 +66,7 @@ class PrintedRows : public TableSteps {
   const TableForm<Row, Texts>& form_;
   TableStations stations_;
   TableSettings settings_;
-  HorizonSkip skip_;
+  TableSweep sweep_;
   bool first_ = true;
 };
 
@@ -139,13 +139,14 @@ class RecordRows : public TableSteps {
     Add("dx_spread_hz", dx ? rec::Spread(echo->dxSpreadHz) : rec::Missing());
     Add("echo_delay_s", echo ? rec::Seconds(echo->delayS) : rec::Missing());
     Add("dx_delay_s", dx ? rec::Seconds(echo->dxDelayS) : rec::Missing());
-    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK)));
+    Add("degradation_db", rec::Decibels(DegradationDb(distanceRatio, skyK, degradation_)));
   }
 
   RecordWriter writer_;
   TableStations stations_;
   TableSettings settings_;
-  HorizonSkip skip_;
+  TableSweep sweep_;
+  DegradationReference degradation_ = DegradationReferenceNow();  // the run's settings hold to its end
   Record r_;
   size_t filled_ = 0;
 };
@@ -156,7 +157,7 @@ class MoonRecords : public RecordRows<MoonRow> {
       : RecordRows(f, TableStationsNow(dx != nullptr), true), home_(home), dx_(dx) {}
 
  private:
-  std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_, &skip_); }
+  std::optional<MoonRow> RowAt(const UtcMoment& at) override { return MoonRowAt(at, stations_, settings_, &sweep_); }
   void Fill(const UtcDateTime& utc, const MoonRow& row) override {
     const MoonFigures& m = row.moon;
     Add("utc", rec::Text(IsoUtc(utc)));
@@ -203,7 +204,9 @@ class WindowRecords : public RecordRows<WindowRow> {
   }
 
  private:
-  std::optional<WindowRow> RowAt(const UtcMoment& at) override { return WindowRowAt(at, stations_, settings_, &skip_); }
+  std::optional<WindowRow> RowAt(const UtcMoment& at) override {
+    return WindowRowAt(at, stations_, settings_, &sweep_);
+  }
   void Fill(const UtcDateTime& utc, const WindowRow& row) override {
     const MoonFigures& m = row.moon;
     Add("dx", rec::Text(dx_->label));
@@ -247,7 +250,7 @@ class SunRecords : public RecordRows<SunRow> {
   SunRecords(Format f, const NamedStation& home) : RecordRows(f, TableStationsNow(false)), home_(home) {}
 
  private:
-  std::optional<SunRow> RowAt(const UtcMoment& at) override { return SunRowAt(at, stations_, settings_, &skip_); }
+  std::optional<SunRow> RowAt(const UtcMoment& at) override { return SunRowAt(at, stations_, settings_, &sweep_); }
   void Fill(const UtcDateTime& utc, const SunRow& row) override {
     // The table leaves the Moon's columns empty while it is down.
     auto moon = [&](Value v) { return row.moonUp ? v : rec::Missing(); };

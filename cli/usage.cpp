@@ -1,85 +1,124 @@
 #include "cli/usage.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_table.h"
+
+namespace {
+
+constexpr size_t kCommandColumn = 13;  // where a command's text starts
+constexpr size_t kOptionColumn = 24;   // where an option's text starts
+constexpr size_t kWidth = 79;
+
+constexpr std::string_view kProgramUsage =
+    "Usage: selvcore                      the console program\n"
+    "       selvcore -C DIR                the console program in DIR\n"
+    "       selvcore [-C DIR] [--precise|--classic] COMMAND [OPTIONS]\n"
+    "       selvcore COMMAND --help        the options of one command\n"
+    "       selvcore --help | -h           this text\n"
+    "       selvcore --version             program name and version\n"
+    "\n"
+    "  -C, --dir DIR   the working directory holding EME0.DAT, EME1.DAT, EME2.DAT,\n"
+    "                  EMEDUBUS.TXT and SELVCORE.CFG (default: the current directory)\n"
+    "  --precise, --classic  the ephemeris model (default: the ephemeris setting\n"
+    "                  of SELVCORE.CFG)\n";
+
+constexpr std::string_view kTimesAndStations =
+    "  Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).\n"
+    "  STATION: a Maidenhead locator (FN20, FN20xr, FN20xr47), LAT,LON in decimal\n"
+    "  degrees north and east positive (optionally LAT,LON,HEIGHT_M), #N for entry\n"
+    "  N of EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then\n"
+    "  EME2.DAT; a call sign found only by its prefix is named on standard error.\n";
+
+constexpr std::string_view kRowEnds =
+    "  CSV and JSON rows end with where each station came from and the model\n"
+    "  (classic or precise), those of now and windows then with horizon_el_deg and\n"
+    "  visible (yes/no: the home station clears its horizon within the antenna's\n"
+    "  reach); a text table starts with \"# model: ...\".\n";
+
+constexpr std::string_view kExitStatus =
+    "Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station\n"
+    "not found as typed or (sked) no common window, 2 a usage error.\n"
+    "A working directory without EME0.DAT is made ready with: selvcore init\n";
+
+// `head` padded to `column`, or followed by two blanks when it is longer,
+// then the lines, each after the first indented to `column`.
+void Entry(std::string& out, std::string head, const std::vector<std::string_view>& lines, size_t column) {
+  head += head.size() < column ? std::string(column - head.size(), ' ') : std::string("  ");
+  out += head;
+  bool first = true;
+  for (std::string_view line : lines) {
+    if (!first) out += std::string(column, ' ');
+    out += line;
+    out += '\n';
+    first = false;
+  }
+  if (lines.empty()) out += '\n';
+}
+
+std::string OptionHead(const OptionInfo& o) {
+  std::string head = "  --" + std::string(o.name);
+  if (!o.value.empty()) head += " " + std::string(o.value);
+  return head;
+}
+
+// "options: --home --dx ...", wrapped under the command's text.
+void OptionList(std::string& out, const CommandInfo& c) {
+  std::string line = std::string(kCommandColumn, ' ') + "options:";
+  for (std::string_view o : c.options) {
+    const std::string word = " --" + std::string(o);
+    if (line.size() + word.size() > kWidth) {
+      out += line + '\n';
+      line = std::string(kCommandColumn + 8, ' ');
+    }
+    line += word;
+  }
+  out += line + '\n';
+}
+
+bool TakesAny(const CommandInfo& c, std::initializer_list<std::string_view> options) {
+  for (std::string_view o : options)
+    if (Takes(c, o)) return true;
+  return false;
+}
+
+}  // namespace
+
 std::string UsageText() {
-  return R"(Usage: selvcore                      the console program
-       selvcore -C DIR                the console program in DIR
-       selvcore [-C DIR] [--precise|--classic] COMMAND [OPTIONS]
-       selvcore --help | -h           this text
-       selvcore --version             program name and version
+  std::string out(kProgramUsage);
+  out += "\nCommands:\n";
+  for (const CommandInfo& c : Commands()) {
+    std::string head = "  " + std::string(c.name);
+    if (!c.operands.empty()) head += " " + std::string(c.operands);
+    Entry(out, head, c.summary, kCommandColumn);
+    if (!c.options.empty()) OptionList(out, c);
+  }
+  out += "\nOptions, each for the commands that list it above:\n";
+  for (const OptionInfo& o : CommandOptions()) Entry(out, OptionHead(o), o.help, kOptionColumn);
+  out += "\n";
+  out += kTimesAndStations;
+  out += kRowEnds;
+  out += "\n";
+  out += kExitStatus;
+  return out;
+}
 
-  -C, --dir DIR   the working directory holding EME0.DAT, EME1.DAT, EME2.DAT,
-                  EMEDUBUS.TXT and SELVCORE.CFG (default: the current directory)
-  --precise, --classic  the ephemeris model (default: the ephemeris setting
-                  of SELVCORE.CFG)
-
-Commands:
-  now        the position of the target now, or at --at TIME
-  moon       Moon Position table rows (the rows the console table prints)
-  windows    Common EME Windows table rows (one --dx or more)
-  sun        Sun Position table rows
-  chart      the window planner: common windows with --dx, a row a day
-  grid       grid square -> position:  selvcore grid FN20xr
-             position -> grid square:  selvcore grid --to-grid LAT,LON
-  distance   distance and bearing between --home and --dx
-  follow     drive the rotator and the radio of SELVCORE.CFG (rotator, rig,
-             doppler, ...) as the track screen does, without a screen, until
-             SIGINT or SIGTERM; one line per command sent and link change;
-             --at starts the program's clock at that moment; the feed of
-             SELVCORE.CFG (feed_file, feed_udp) once a second
-  skeds      the stations ranked by their common windows over the days
-             (default 7): --dx (any number), --list FILE, or else the
-             stations of EMEDUBUS.TXT on the band and of EME2.DAT from 421
-  sked       the sked sheet of the window with --dx at --at (or the next):
-             a line per transmit/receive period
-  init [DIR] copy the shipped data files into DIR (default: the current
-             directory), never replacing a file that is there
-
-Options:
-  --home STATION        default: the home station of EME0.DAT
-  --dx STATION          the DX station (windows, skeds: several allowed)
-  --exact               refuse (status 1) a call sign found only by the
-                        country of its prefix, instead of naming it
-  --from DATE[THH:MM]   first day and start time (default: today, 00:00)
-  --to DATE             last day, or
-  --days N              the number of days (default 1)
-  --step MINUTES        1-1440 (default: the interval setting)
-  --at DATE[THH:MM[:SS]]  the moment of now (chart: the one it marks),
-                        the start of follow's clock
-  --park                follow: park the antenna (rotator_park) on SIGINT or
-                        SIGTERM before ending
-  --target moon|sun|N   N: a number of the source list (default moon):
-                        1 Moon, 2 Sun, 3 Aquarius, 4 Leo, 5 Pictor,
-                        6 Cassiopeia, 7 Sagittarius, 8 Cygnus, 9 ΩM17,
-                        12 P1641, 13 P1831, 14 P1858, 15 P1354, 16 Orion M42,
-                        17 Taurus A, 18 Centaurus A, 19 Virgo, 20 Perseus A
-  --band MHz            50 144 432 1296 2304 3300 5600 10000 24000
-                        (default: the band setting)
-  --freq MHz            any frequency: the Doppler figures at that frequency
-  --list FILE           skeds: one STATION a line ("#" comments)
-  --min-minutes M       skeds: leave out windows shorter than M minutes
-  --first home|dx       sked: who transmits in the 1st periods (default: the
-                        Tx setting, else the station further east)
-  --format text|csv|json  default text; csv has a header line, json gives one
-                        object per line
-  --feed                follow: the feed's JSON object of each second on
-                        standard output, the event lines on standard error
-  --horizon FILE        now, windows, chart: the home station's horizon
-                        profile ("AZ EL" lines), over the horizon setting
-  --dx-min-el DEG       the elevation the DX station needs, 0-30 (chart)
-  --refraction on|off   the home elevation apparent (radio refraction)
-
-  Times are UTC, ISO 8601 (2024-03-20T21:30, a trailing Z allowed).
-  STATION: a Maidenhead locator (FN20, FN20xr, FN20xr47), LAT,LON in decimal
-  degrees north and east positive (optionally LAT,LON,HEIGHT_M), #N for entry
-  N of EME2.DAT, or a call sign or prefix looked up in EMEDUBUS.TXT, then
-  EME2.DAT; a call sign found only by its prefix is named on standard error.
-  CSV and JSON rows end with where each station came from and the model
-  (classic or precise), those of now and windows then with horizon_el_deg and
-  visible (yes/no: the home station clears its horizon within the antenna's
-  reach); a text table starts with "# model: ...".
-
-Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station
-not found as typed or (sked) no common window, 2 a usage error.
-A working directory without EME0.DAT is made ready with: selvcore init
-)";
+std::string CommandHelp(const CommandInfo& c) {
+  std::string out = "Usage: selvcore [-C DIR] [--precise|--classic] " + std::string(c.name);
+  if (!c.usage.empty()) {
+    // A long synopsis goes on the next line.
+    out += out.size() + 1 + c.usage.size() > kWidth ? "\n         " : " ";
+    out += c.usage;
+  }
+  out += "\n\n";
+  for (std::string_view line : c.summary) out += "  " + std::string(line) + "\n";
+  out += "\nOptions:\n";
+  for (std::string_view name : c.options)
+    if (const OptionInfo* o = FindOption(name)) Entry(out, OptionHead(*o), OptionHelp(c, *o), kOptionColumn);
+  if (TakesAny(c, {"home", "dx", "from", "to", "at"})) out += "\n" + std::string(kTimesAndStations);
+  if (Takes(c, "format")) out += kRowEnds;
+  out += "\nselvcore --help lists every command.\n";
+  return out;
 }

@@ -23,6 +23,7 @@ void ResetConsole() {
   cursor = CursorShape::Underline;
   clockKeepsLocal = false;
   clockOffset = 0;
+  UseMonochrome(false);
   Key = NullKey;
   InsertOn = true;
   Is.clear();

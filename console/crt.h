@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/colour_roles.h"
 #include "console/platform.h"
 
 void UsePlatform(Platform& p);
-// Blank grid, cursor at 1,1, light grey on black, clock offset 0, editor state reset.
+// Blank grid, cursor at 1,1, light grey on black, the colour set, clock offset 0,
+// editor state reset.
 void ResetConsole();
 Platform& CurrentPlatform();
 
@@ -21,6 +23,11 @@ void TextColor(int fg);  // 0-15, plus Blink
 void TextBackground(int bg);  // 0-7
 uint8_t TextAttr();
 void SetTextAttr(uint8_t at);
+// The current colours from a role: its foreground only, its background only,
+// or both.
+inline void TextColor(Role r) { TextColor(RoleFg(r)); }
+inline void TextBackground(Role r) { TextBackground(RoleBg(r)); }
+inline void TextRole(Role r) { SetTextAttr(RoleAttr(r)); }
 void GotoXY(int x, int y);
 int WhereX();
 int WhereY();

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/colour_roles.h"
+
 enum KeyType : uint8_t {
   NullKey,
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
@@ -57,6 +59,9 @@ bool YesBeforeEscape();
 
 // Edits S in place at (X, Y) until a key of the ending set; Key tells which.
 void InputString(std::string& S, int X, int Y, int MaxLen, int FG, int BG, const KeySetType& ending);
+inline void InputString(std::string& S, int X, int Y, int MaxLen, Role r, const KeySetType& ending) {
+  InputString(S, X, Y, MaxLen, RoleFg(r), RoleBg(r), ending);
+}
 
 // Reads a number into a field at (x, y); false after Escape, which leaves
 // NumberIn unchanged.

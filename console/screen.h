@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/platform.h"
 
 // A saved screen: the 2000 cells, then the cursor column and row (the copy
@@ -50,6 +51,18 @@ CursorShape CurrentCursor();
 
 // The main screen is the whole screen in yellow on black; clears it.
 void DefineMainScreen(int X1, int Y1, int X2, int Y2, int FG, int BG);
+
+// The same writes in the colours of a role.
+inline void XYstring(int X, int Y, std::string_view S, Role r) { XYstring(X, Y, S, RoleFg(r), RoleBg(r)); }
+inline void HorStr(int X, int Y, int Count, Role r, char Ch) { HorStr(X, Y, Count, RoleFg(r), RoleBg(r), Ch); }
+inline void VerStr(int X, int Y, int Count, Role r, char Ch) { VerStr(X, Y, Count, RoleFg(r), RoleBg(r), Ch); }
+inline void DoubleBox(int X1, int Y1, int X2, int Y2, Role r) { DoubleBox(X1, Y1, X2, Y2, RoleFg(r), RoleBg(r)); }
+inline void SingleBox(int X1, int Y1, int X2, int Y2, Role r) { SingleBox(X1, Y1, X2, Y2, RoleFg(r), RoleBg(r)); }
+inline void Center(int row, std::string_view S, Role r) { Center(row, S, RoleFg(r), RoleBg(r)); }
+inline void DefineMainScreen(int X1, int Y1, int X2, int Y2, Role r) {
+  DefineMainScreen(X1, Y1, X2, Y2, RoleFg(r), RoleBg(r));
+}
+inline bool ShowsText(int X, int Y, std::string_view S, Role r) { return ShowsText(X, Y, S, RoleAttr(r)); }
 
 // Read-only view of the grid and a change counter that grows with every
 // write, so a presenter can tell whether anything changed.

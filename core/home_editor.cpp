@@ -22,7 +22,7 @@ const KeySetType kEnding{CarriageReturn, EscapeKey};
 
 // Edits `text` in its field; false when the user left with Escape.
 bool EditField(std::string& text, int x, int y, int length) {
-  InputString(text, x, y, length, Yellow, Black, kEnding);
+  InputString(text, x, y, length, Role::Entry, kEnding);
   return Key != EscapeKey;
 }
 
@@ -49,8 +49,8 @@ bool TextField(PString<N>& target, int x, int y) {
   std::string text = target.str();
   if (!EditField(text, x, y, static_cast<int>(N))) return false;
   target = text;
-  HorStr(x, y, static_cast<int>(N), Yellow, Black, ' ');
-  XYstring(x, y, target, Yellow, Black);
+  HorStr(x, y, static_cast<int>(N), Role::Value, ' ');
+  XYstring(x, y, target, Role::Value);
   return true;
 }
 
@@ -63,7 +63,7 @@ bool WholeField(Integer& target, int x, int y, int digits, int limit) {
     int value = 0;
     if (ParseWhole(text, value) && value < limit) {
       target = static_cast<Integer>(value);
-      XYstring(x, y, FmtZero(target, digits), Yellow, Black);
+      XYstring(x, y, FmtZero(target, digits), Role::Value);
       return true;
     }
     Beep();
@@ -78,8 +78,8 @@ bool OffsetField() {
     double value = 0;
     if (ParseUtcOffset(text, value)) {
       state.GMT = state.TempGMT = value;
-      HorStr(x, y, length, Yellow, Black, ' ');
-      XYstring(x, y, UtcOffsetText(value), Yellow, Black);
+      HorStr(x, y, length, Role::Value, ' ');
+      XYstring(x, y, UtcOffsetText(value), Role::Value);
       return true;
     }
     Beep();
@@ -105,18 +105,17 @@ bool LetterField(char& target, int x, int y, char first, char second) {
     }
     Beep();
   }
-  XYstring(x, y, std::string(1, target), Yellow, Black);
+  XYstring(x, y, std::string(1, target), Role::Value);
   CursorSmall();
   return true;
 }
 
 void DrawForm() {
   SharedState& s = state;
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
   DrawStationForm();
-  XYstring(31, 8, " Edit Home Data", Green, Black);
+  XYstring(31, 8, " Edit Home Data", Role::FormHeading);
 
   ShowStationNames(s.CALL, s.GMT, s.QTH);
   ShowStationPosition({s.LAD, s.LAM, s.Lase, s.LAS, s.LOD, s.LOM, s.Lose, s.LOS});
@@ -153,11 +152,11 @@ bool EditAllFields() {
 
 void AskSave() {
   CursorOff();
-  HorStr(20, 15, 40, Yellow, Black, ' ');
-  XYstring(20, 15, " [Escape]", Yellow, Black);
-  XYstring(29, 15, " Menu     ", White, Black);
-  XYstring(39, 15, " [Y]", Yellow, Black);
-  XYstring(43, 15, " Save Home Data ", White, Black);
+  HorStr(20, 15, 40, Role::Text, ' ');
+  XYstring(20, 15, " [Escape]", Role::ChoiceKey);
+  XYstring(29, 15, " Menu     ", Role::ChoiceAction);
+  XYstring(39, 15, " [Y]", Role::ChoiceKey);
+  XYstring(43, 15, " Save Home Data ", Role::ChoiceAction);
   if (YesBeforeEscape()) HomeSave();
 }
 
@@ -173,7 +172,6 @@ void HomeChange() {
   // Whatever was accepted moves the home position of the next calculation.
   HomePositionFromDms();
   s.TempGMT = s.GMT;
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
 }

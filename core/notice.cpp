@@ -1,11 +1,10 @@
 #include "core/notice.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 
 void StopWithMessage(std::string_view message, int pauseMs) {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
   GotoXY(1, 1);
   Write(message);

@@ -162,9 +162,9 @@ bool HomeSave() {
   if (SaveSettingsFile(SettingsFileName)) return true;
   // The old file is still there; tell the operator that nothing was saved.
   const std::string text = " EME0.DAT could not be written - settings NOT saved ";
-  DoubleBox(12, 18, 68, 20, LightRed, Black);
-  HorStr(13, 19, 55, Yellow, Black, ' ');
-  Center(19, text, Yellow, Black);
+  DoubleBox(12, 18, 68, 20, Role::ErrorFrame);
+  HorStr(13, 19, 55, Role::Error, ' ');
+  Center(19, text, Role::Error);
   Beep();
   Delay(3000);
   return false;

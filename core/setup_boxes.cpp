@@ -14,10 +14,9 @@ namespace {
 const std::string kDegree(1, static_cast<char>(248));
 
 void LightGreyFrame(int x1, int y1, int x2, int y2) {
-  TextColor(LightGray);
-  TextBackground(Black);
+  TextRole(Role::SetupFrame);
   Box(2, x1, y1, x2, y2);
-  TextColor(Yellow);
+  TextColor(Role::Entry);
 }
 
 // Reads a whole number into `value` at (x, y). Escape, or Enter with nothing
@@ -37,7 +36,7 @@ void WholeNumber(Integer& value, int x, int y, int figures, int minimum, double 
       value = static_cast<Integer>(whole);
       if (line) {
         line();
-        XYstring(x, y, FmtInt(value, figures), Yellow, Black);
+        XYstring(x, y, FmtInt(value, figures), Role::Value);
       }
       return;
     }
@@ -46,18 +45,18 @@ void WholeNumber(Integer& value, int x, int y, int figures, int minimum, double 
 }
 
 void IntervalChangeLine() {
-  XYstring(6, 15, "  Change to    ", LightGreen, Black);
-  XYstring(21, 15, "  mins.", LightGreen, Black);
+  XYstring(6, 15, "  Change to    ", Role::Label);
+  XYstring(21, 15, "  mins.", Role::Label);
 }
 
 }  // namespace
 
 void IntervalEntry() {
   LightGreyFrame(4, 12, 33, 16);
-  XYstring(6, 13, "   Calculation Interval", Yellow, Black);
-  XYstring(6, 14, "Currently set to ", LightGreen, Black);
-  XYstring(23, 14, FmtInt(state.DT, 4), Yellow, Black);
-  XYstring(27, 14, " mins ", LightGreen, Black);
+  XYstring(6, 13, "   Calculation Interval", Role::Title);
+  XYstring(6, 14, "Currently set to ", Role::Label);
+  XYstring(23, 14, FmtInt(state.DT, 4), Role::Value);
+  XYstring(27, 14, " mins ", Role::Label);
   IntervalChangeLine();
   CursorSmall();
   // The tables step by the interval; below one minute they would have no step.
@@ -66,13 +65,13 @@ void IntervalEntry() {
 
 void BeamWidthEntry() {
   LightGreyFrame(9, 12, 31, 16);
-  XYstring(10, 13, " Antennae Beam Width ", Yellow, Black);
-  XYstring(10, 14, "  Currently    ", LightGreen, Black);
+  XYstring(10, 13, " Antennae Beam Width ", Role::Title);
+  XYstring(10, 14, "  Currently    ", Role::Label);
   const std::string shown = FmtReal(state.BW, 0, 1);
-  XYstring(25, 14, shown, Yellow, Black);
-  XYstring(25 + static_cast<int>(shown.size()), 14, kDegree + " ", LightGreen, Black);
-  XYstring(11, 15, " Change to        ", LightGreen, Black);
-  XYstring(28, 15, kDegree + " ", LightGreen, Black);
+  XYstring(25, 14, shown, Role::Value);
+  XYstring(25 + static_cast<int>(shown.size()), 14, kDegree + " ", Role::Label);
+  XYstring(11, 15, " Change to        ", Role::Label);
+  XYstring(28, 15, kDegree + " ", Role::Label);
   CursorSmall();
   // The four characters typed (xx.x) end just before the degree sign.
   double bw = state.BW;
@@ -82,13 +81,13 @@ void BeamWidthEntry() {
 
 void UserPrinterLayoutBox() {
   LightGreyFrame(9, 12, 31, 17);
-  XYstring(10, 13, " Define User Printer ", Yellow, Black);
-  XYstring(10, 14, "  Top    Margin  ", LightGreen, Black);
-  XYstring(27, 14, FmtInt(state.TopMargin, 2), Yellow, Black);
-  XYstring(10, 15, "  Bottom Margin  ", LightGreen, Black);
-  XYstring(27, 15, FmtInt(state.BottomMargin, 2), Yellow, Black);
-  XYstring(10, 16, "  Page   Length  ", LightGreen, Black);
-  XYstring(27, 16, FmtInt(state.PageLength, 2), Yellow, Black);
+  XYstring(10, 13, " Define User Printer ", Role::Title);
+  XYstring(10, 14, "  Top    Margin  ", Role::Label);
+  XYstring(27, 14, FmtInt(state.TopMargin, 2), Role::Value);
+  XYstring(10, 15, "  Bottom Margin  ", Role::Label);
+  XYstring(27, 15, FmtInt(state.BottomMargin, 2), Role::Value);
+  XYstring(10, 16, "  Page   Length  ", Role::Label);
+  XYstring(27, 16, FmtInt(state.PageLength, 2), Role::Value);
   CursorSmall();
   WholeNumber(state.TopMargin, 27, 14, 2, 0, 99, "xx");
   WholeNumber(state.BottomMargin, 27, 15, 2, 0, 99, "xx");

@@ -47,25 +47,25 @@ std::string Chars(std::initializer_list<int> codes) {
 }  // namespace
 
 void DrawMainFrame() {
-  Center(1, "ORVEK SELVORANTIS ", Yellow, Black);
-  Center(2, state.VersionDate + " Ver " + state.VersionNumber.str() + " ", DarkGray, Black);
+  Center(1, "ORVEK SELVORANTIS ", Role::Title);
+  Center(2, state.VersionDate + " Ver " + state.VersionNumber.str() + " ", Role::Version);
   const std::string left = Chars({198, 206, 216, 216, 216, 216, 216, 216, 216, 181});
   const std::string right = Chars({198, 216, 216, 216, 216, 216, 216, 216, 206, 181});
-  XYstring(1, 1, left, LightGray, Black);
-  XYstring(2, 2, left, White, Black);
-  XYstring(70, 1, right, LightGray, Black);
-  XYstring(71, 2, right, White, Black);
-  XYstring(1, 25, "[Esc] ", White, Black);
-  XYstring(7, 25, "DOS/Menu            ", Yellow, Black);
-  XYstring(33, 25, "Move ", Yellow, Black);
-  XYstring(38, 25, Chars({27, 24, 25, 26}), White, Black);
-  XYstring(68, 25, "[CR] ", White, Black);
-  XYstring(73, 25, "Select ", Yellow, Black);
+  XYstring(1, 1, left, Role::PictureShade);
+  XYstring(2, 2, left, Role::PictureLight);
+  XYstring(70, 1, right, Role::PictureShade);
+  XYstring(71, 2, right, Role::PictureLight);
+  XYstring(1, 25, "[Esc] ", Role::Key);
+  XYstring(7, 25, "DOS/Menu            ", Role::KeyAction);
+  XYstring(33, 25, "Move ", Role::KeyAction);
+  XYstring(38, 25, Chars({27, 24, 25, 26}), Role::Key);
+  XYstring(68, 25, "[CR] ", Role::Key);
+  XYstring(73, 25, "Select ", Role::KeyAction);
 }
 
 void ConfirmQuit() {
-  DoubleBox(18, 10, 56, 12, LightCyan, Black);
-  XYstring(20, 11, "Are you sure you wish to quit ? [Y]", Yellow, Black);
+  DoubleBox(18, 10, 56, 12, Role::QuestionFrame);
+  XYstring(20, 11, "Are you sure you wish to quit ? [Y]", Role::Question);
   if (AnsweredYes()) {  // any other key, an extended one too, is a refusal
     CursorSmall();
     ClrScr();

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 
 namespace {
@@ -59,15 +59,15 @@ void DrawGlyph(char letter, int x, int y) {
     GotoXY(x, y + row);
     for (int col = 0; col <= PixelColumns(s); ++col) {
       char ch = ' ';
-      Color colour = Green;
+      Role role = Role::LetterShade;
       if (IsStroke(s, col, row)) {
         ch = kFullBlock;
-        colour = LightGreen;
+        role = Role::LetterLight;
       } else if (IsShadow(s, col, row)) {
         ch = kLightShade;
-        colour = row == 0 ? LightGreen : Green;  // the top edge catches the light
+        role = row == 0 ? Role::LetterLight : Role::LetterShade;  // the top edge catches the light
       }
-      TextColor(colour);
+      TextColor(role);
       Write(ch);
       Write(ch);
     }

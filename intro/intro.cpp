@@ -1,6 +1,6 @@
 #include "intro/intro.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/screen.h"
 #include "intro/title_screen.h"
@@ -16,7 +16,7 @@ int RunSelvgreet(Platform& platform) {
     // intro prints nothing.
     ResetConsole();
     DetectDisplay();
-    DefineMainScreen(1, 1, 80, 25, Yellow, Black);
+    DefineMainScreen(1, 1, 80, 25, Role::Text);
     SetVersion();
     Intro();
     Heading();

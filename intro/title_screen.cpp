@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -34,7 +34,7 @@ constexpr const char* kEmblem[] = {
 constexpr int kEmblemColumn = 31;
 
 void DrawEmblem() {
-  TextColor(Yellow);
+  TextColor(Role::Title);
   int row = 1;
   for (const char* line : kEmblem) {
     GotoXY(kEmblemColumn, row++);
@@ -55,8 +55,8 @@ void Intro() {
   Yagi(65, 2);
   DrawEmblem();
   DrawName();
-  Center(25, VersionDate + "  " + "Version " + VersionNumber, DarkGray, Black);
-  XYstring(70, 25, "[any Key]", White, Black);
+  Center(25, VersionDate + "  " + "Version " + VersionNumber, Role::Version);
+  XYstring(70, 25, "[any Key]", Role::Key);
   char ch;
   bool extended;
   InKey(ch, extended, Key);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -43,7 +43,7 @@ constexpr int kFrameRight = 79;  // column 80 stays blank
 
 void DrawFrame() {
   const std::string edge(kFrameRight - 2, '\xCD');
-  TextColor(Green);
+  TextColor(Role::Frame);
   GotoXY(1, 1);
   Write('\xC9');
   Write(edge);
@@ -60,16 +60,16 @@ void DrawFrame() {
   }
 }
 
-void WriteAt(int x, int y, int colour, const char* text) {
+void WriteAt(int x, int y, Role role, const char* text) {
   GotoXY(x, y);
-  TextColor(colour);
+  TextColor(role);
   Write(text);
 }
 
 // The last row: a key hint or a notice, then what it is for.
 void StatusLine(const char* hint) {
-  WriteAt(StatusColumn, 25, White, hint);
-  TextColor(Yellow);
+  WriteAt(StatusColumn, 25, Role::Key, hint);
+  TextColor(Role::KeyAction);
   Write("for Program ");
 }
 }  // namespace
@@ -79,10 +79,10 @@ void Heading() {
   CursorOff();
   DrawFrame();
   StatusLine(" [any Key] ");
-  for (const Line& l : kWelcome) WriteAt(kTextColumn, l.row, Yellow, l.text);
-  WriteAt(kTextColumn, kHelp.row, LightRed, kHelp.text);
+  for (const Line& l : kWelcome) WriteAt(kTextColumn, l.row, Role::Text, l.text);
+  WriteAt(kTextColumn, kHelp.row, Role::Highlight, kHelp.text);
   Yagi(10, 19);
-  for (const Line& l : kContact) WriteAt(kContactColumn, l.row, LightCyan, l.text);
+  for (const Line& l : kContact) WriteAt(kContactColumn, l.row, Role::Signature, l.text);
   char ch;
   bool extended;
   InKey(ch, extended, Key);

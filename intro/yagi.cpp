@@ -1,6 +1,6 @@
 #include "intro/yagi.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 
 namespace {
@@ -10,9 +10,9 @@ constexpr char kPicture[] = {'\xC6', '\xCE', '\xD8', '\xD8', '\xD8', '\xD8', '\x
 // right and one row down, which gives it depth.
 struct Layer {
   int dx, dy;
-  Color colour;
+  Role role;
 };
-constexpr Layer kLayers[] = {{0, 0, LightGray}, {1, 1, White}, {0, 3, LightGray}, {1, 4, White}};
+constexpr Layer kLayers[] = {{0, 0, Role::PictureShade}, {1, 1, Role::PictureLight}, {0, 3, Role::PictureShade}, {1, 4, Role::PictureLight}};
 }  // namespace
 
 const std::string_view AntennaPicture(kPicture, sizeof kPicture);
@@ -20,7 +20,7 @@ const std::string_view AntennaPicture(kPicture, sizeof kPicture);
 void Yagi(int x, int y) {
   for (const Layer& l : kLayers) {
     GotoXY(x + l.dx, y + l.dy);
-    TextColor(l.colour);
+    TextColor(l.role);
     Write(AntennaPicture);
   }
 }

@@ -1,6 +1,5 @@
 #include "live/cells.h"
 
-#include "console/colors.h"
 #include "console/crt.h"
 #include "console/screen.h"
 
@@ -22,8 +21,7 @@ void WriteAt(int x, int y, std::string_view text) {
   Write(text);
 }
 
-void WriteAt(int x, int y, std::string_view text, int fg) {
-  TextColor(fg);
-  TextBackground(Black);
+void WriteAt(int x, int y, std::string_view text, Role role) {
+  TextRole(role);
   WriteAt(x, y, text);
 }

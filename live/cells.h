@@ -4,6 +4,8 @@
 // did not change must leave the grid (and so the terminal) alone.
 #include <string_view>
 
+#include "console/colour_roles.h"
+
 // True when the grid shows text from (x, y) in attribute attr.
 bool CellsShow(int x, int y, std::string_view text, int attr);
 
@@ -11,5 +13,5 @@ bool CellsShow(int x, int y, std::string_view text, int attr);
 // output, unless the grid already shows it.
 void WriteAt(int x, int y, std::string_view text);
 
-// The same in foreground colour fg (on black); fg stays the current colour.
-void WriteAt(int x, int y, std::string_view text, int fg);
+// The same in the colours of a role, which stay the current colours.
+void WriteAt(int x, int y, std::string_view text, Role role);

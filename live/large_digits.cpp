@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/screen.h"
 #include "live/cells.h"
@@ -123,8 +123,8 @@ void ScreenDate() {
 }
 
 void MoonName() {
-  TextColor(Green);
+  TextColor(Role::Frame);
   for (int row = 22; row <= 24; ++row) WriteAt(1, row, std::string(16, ' '));
-  DoubleBox(1, 22, 8, 24, Green, Black);
-  WriteAt(3, 23, "Moon", White);
+  DoubleBox(1, 22, 8, 24, Role::Frame);
+  WriteAt(3, 23, "Moon", Role::BoxTitle);
 }

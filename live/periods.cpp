@@ -54,8 +54,9 @@ std::string_view PeriodText(int period) {
 Announcement Announce(int tx, int sequence) {
   const bool transmitting = (tx == 1) == (sequence == 1);
   const std::string_view name = sequence == 1 ? "1st Period" : "2nd Period";
-  if (transmitting) return {LightRed, "Transmit  ", name, 800, 2};
-  return {LightCyan, "Receive   ", name, 400, 1};
+  if (transmitting) return {Role::Transmit, ColourSetForeground(Role::Transmit), "Transmit  ", name, 800, 2};
+  return {Role::Receive, ColourSetForeground(Role::Receive), "Receive   ", name, 400, 1};
 }
 
-Color ClockColour(int sequence) { return sequence == 2 ? LightRed : LightCyan; }
+Role ClockRole(int sequence) { return sequence == 2 ? Role::Transmit : Role::Receive; }
+Color ClockColour(int sequence) { return ColourSetForeground(ClockRole(sequence)); }

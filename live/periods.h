@@ -4,7 +4,7 @@
 // or forward) the period in force follows from the time alone.
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 
 // Which period the moment falls in: 1 the first, 2 the second. `Period`
 // 0 = 30 s, 1 = 1 min, 2 = 2 min, 3 = 2.5 min; any other value acts as 1.
@@ -28,7 +28,8 @@ std::string_view PeriodText(int period);
 
 // What a boundary announces for the home station.
 struct Announcement {
-  Color colour;
+  Role role;      // the transmit or the receive period
+  Color colour;   // the role's colour in the colour set
   std::string_view word;  // "Transmit  " or "Receive   "
   std::string_view name;  // "1st Period" or "2nd Period"
   int hz;                 // tone
@@ -39,6 +40,8 @@ struct Announcement {
 // in the second. `sequence` is the period that starts (1 or 2).
 Announcement Announce(int tx, int sequence);
 
-// Colour of the large clock once a period has been announced: light red
-// while transmitting (`Sequence` 2), light cyan while receiving.
+// The large clock's role once a period has been announced: the transmit
+// period's while transmitting (`Sequence` 2), the receive period's while
+// receiving; and its colour in the colour set (light red, light cyan).
+Role ClockRole(int sequence);
 Color ClockColour(int sequence);

@@ -1,6 +1,6 @@
 #include "live/shifted_moment.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/format.h"
 #include "live/cells.h"
 #include "live/live_clock.h"
@@ -61,12 +61,12 @@ bool MomentKey(ShownMoment& m, KeyType key) {
 }
 
 void WriteUtcMoment(const ShownMoment& m, int timeX, int dateX, int y) {
-  const int colour = m.adjusted ? LightRed : White;
-  WriteAt(timeX, y, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", colour);
+  const Role role = m.adjusted ? Role::ShiftedClock : Role::Clock;
+  WriteAt(timeX, y, " UTC " + HhmmSs(m.utc.hour, m.utc.minute, m.utc.second) + " ", role);
   WriteAt(dateX, y,
           " " + std::to_string(m.utc.day) + " " + MonthAbbreviation(m.utc.month) + " " + std::to_string(m.utc.year) +
               " ",
-          colour);
+          role);
 }
 
 std::string HhmmSs(int hour, int minute, int second) {

@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "astro/source_catalogue.h"
 #include "live/moment_positions.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
@@ -24,26 +24,26 @@ namespace {
 constexpr int kLastSource = 20;
 
 void DrawSourceScreen() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
+  TextColor(Role::Box);
   Box(2, 12, 1, 70, 25);
-  WriteAt(32, 1, " AVAILABLE SOURCES ", White);
-  WriteAt(38, 23, " Adjust Time with  [\xF1 space] ", DarkGray);
-  WriteAt(14, 24, " [Esc] ", White);
-  WriteAt(21, 24, "Return to Menu ", Yellow);
+  WriteAt(32, 1, " AVAILABLE SOURCES ", Role::BoxTitle);
+  WriteAt(38, 23, " Adjust Time with  [\xF1 space] ", Role::Aside);
+  WriteAt(14, 24, " [Esc] ", Role::Key);
+  WriteAt(21, 24, "Return to Menu ", Role::KeyAction);
   state.SFlag = 0;
-  WriteAt(54, 2, state.AntennaeMount == 1 ? "Az      El" : "GHA     DEC", Yellow);
-  WriteAt(15, 2, LiveEphemerisMark(), LightCyan);
+  WriteAt(54, 2, state.AntennaeMount == 1 ? "Az      El" : "GHA     DEC", Role::ColumnHeading);
+  WriteAt(15, 2, LiveEphemerisMark(), Role::ModelMark);
   for (const SourceLine& e : SourceLines()) {
-    WriteAt(15, e.row, e.label, White);
-    WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.colour);
+    WriteAt(15, e.row, e.label, Role::Key);
+    WriteAt(15 + static_cast<int>(e.label.size()), e.row, e.line, e.role);
   }
 }
 
 void ShowTimeLine(const ShownMoment& m) {
   WriteUtcMoment(m, 35, 47, 24);
-  WriteAt(61, 24, HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", Yellow);
+  WriteAt(61, 24, HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", Role::Value);
 }
 }  // namespace
 
@@ -89,7 +89,7 @@ void SourceCalc() {
     if (const SourceLine* entry = SourceLineByNumber(state.Source)) {
       std::string field = SourceRowNumbers(state.AZ0, state.EL0);
       if (field.size() < 14) field.resize(14, ' ');
-      WriteAt(52, entry->row, field, entry->colour);
+      WriteAt(52, entry->row, field, entry->role);
       std::optional<double>& before = previous[static_cast<size_t>(state.Source)];
       if (before && *before < e) WriteAt(52 + static_cast<int>(field.size()), entry->row, " \x18");
       if (before && *before > e) WriteAt(52 + static_cast<int>(field.size()), entry->row, " \x19");

@@ -1,11 +1,11 @@
 #pragma once
 // The source screen's list: for each target of the source list (its number
 // and name are the catalogue's, astro/source_catalogue.h) the key that
-// chooses it, its row, its key label and its line in the line's colour.
+// chooses it, its row, its key label and its line in the role of its kind of source.
 #include <span>
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/keyboard.h"
 
 struct SourceLine {
@@ -13,8 +13,8 @@ struct SourceLine {
   int source;             // Source number
   int row;                // row of the list
   std::string_view label; // key label in white
-  std::string_view line;  // list line in its colour
-  Color colour;
+  std::string_view line;  // list line in its role
+  Role role;
 };
 
 std::span<const SourceLine> SourceLines();

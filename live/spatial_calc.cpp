@@ -7,7 +7,7 @@
 #include "astro/angles.h"
 #include "astro/moment.h"
 #include "astro/polarisation.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
@@ -27,28 +27,27 @@ constexpr int kHome = 1;
 constexpr int kLast = 47;
 
 void DrawSpatialScreen() {
-  TextColor(DarkGray);
-  TextBackground(Black);
+  TextRole(Role::DimFrame);
   ClrScr();
   Box(1, 1, 1, 79, 25);
-  WriteAt(2, 1, " SPATIAL OFF-SET ", White);
+  WriteAt(2, 1, " SPATIAL OFF-SET ", Role::BoxTitle);
   state.SFlag = 0;
-  WriteAt(20, 1, " Az ", LightGray);
-  WriteAt(28, 1, " El ", LightGray);
-  WriteAt(33, 1, " Spat ", LightGray);
-  WriteAt(59, 1, " Az ", LightGray);
-  WriteAt(69, 1, " El ", LightGray);
-  WriteAt(74, 1, " Spat", LightGray);
-  WriteAt(2, 25, " Home QTH ", White);
-  WriteAt(72, 25, " [Esc] ", LightGray);
-  WriteAt(34, 25, LiveEphemerisMark(true), LightCyan);
+  WriteAt(20, 1, " Az ", Role::FrameLabel);
+  WriteAt(28, 1, " El ", Role::FrameLabel);
+  WriteAt(33, 1, " Spat ", Role::FrameLabel);
+  WriteAt(59, 1, " Az ", Role::FrameLabel);
+  WriteAt(69, 1, " El ", Role::FrameLabel);
+  WriteAt(74, 1, " Spat", Role::FrameLabel);
+  WriteAt(2, 25, " Home QTH ", Role::BoxTitle);
+  WriteAt(72, 25, " [Esc] ", Role::FrameLabel);
+  WriteAt(34, 25, LiveEphemerisMark(true), Role::ModelMark);
   for (const WorldLocation& w : WorldLocations())
-    WriteAt(WorldLocationColumn(w.number), WorldLocationRow(w.number), w.text, w.colour);
+    WriteAt(WorldLocationColumn(w.number), WorldLocationRow(w.number), w.text, w.role);
 }
 
 void ShowTimeLines(const ShownMoment& m) {
   WriteUtcMoment(m, 40, 56, 25);
-  WriteAt(40, 1, " LOCAL " + HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", White);
+  WriteAt(40, 1, " LOCAL " + HhmmSs(m.localHour, m.localMinute, m.localSecond) + " ", Role::Clock);
 }
 
 // A reference location as the seam takes it, at sea level, its degrees
@@ -88,12 +87,12 @@ void SpatialCalc() {
 
     ShowTimeLines(moment);
     if (k == kHome) {
-      WriteAt(17, 25, " " + Azimuth6(state.AZ0) + "   " + FmtReal(state.EL0, 6, 2) + " ", White);
+      WriteAt(17, 25, " " + Azimuth6(state.AZ0) + "   " + FmtReal(state.EL0, 6, 2) + " ", Role::LiveFigure);
     } else {
       const WorldLocation& w = WorldLocations()[static_cast<size_t>(k - 2)];
       const double dxel = FNA(state.DXEL);
       WriteAt(k % 2 == 0 ? 18 : 58, WorldLocationRow(k),
-              OffsetEntryText(FNA(state.DXAZ), dxel, Polarisation_Display(state.PO)), w.colour);
+              OffsetEntryText(FNA(state.DXAZ), dxel, Polarisation_Display(state.PO)), w.role);
     }
 
     ++k;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
@@ -44,8 +44,8 @@ void DrawLargeNumber(int x, int v) {
   Search();
 }
 
-void DrawLargeClock(const ClockReading& utc, int colour) {
-  TextColor(colour);
+void DrawLargeClock(const ClockReading& utc, Role role) {
+  TextRole(role);
   WriteAt(47, 6, "\xDF");
   WriteAt(47, 7, "\xDC");
   DrawLargeNumber(18, utc.hour);
@@ -56,27 +56,27 @@ void DrawLargeClock(const ClockReading& utc, int colour) {
 // Announces a period when one starts in this second, or when the clock has
 // moved into the other period without passing its first second (a slow pass
 // or a clock set back or forward): the period in force always follows from
-// the time. Returns the colour of the large clock for this pass.
-int PeriodStep(TrackLocals& locals, const ClockReading& utc, int colour) {
+// the time. Returns the role of the large clock for this pass.
+Role PeriodStep(TrackLocals& locals, const ClockReading& utc, Role role) {
   const int phase = PeriodPhase(state.Period, utc.minute, utc.second);
   const bool starts = PeriodStart(state.Period, utc.minute, utc.second) != 0;
   const bool crossed = locals.lastPhase != 0 && phase != locals.lastPhase;
   locals.lastPhase = phase;
-  if (!starts && !crossed) return colour;
+  if (!starts && !crossed) return role;
   state.Sequence = static_cast<int16_t>(phase);
   const Announcement a = Announce(state.Tx, state.Sequence);
   if (state.Cal != 1) MoonName();
   state.Cal = 1;
-  WriteAt(19, 10, a.word, a.colour);
-  WriteAt(32, 10, TrackPeriodText(), a.colour);
-  WriteAt(52, 10, a.name, a.colour);
+  WriteAt(19, 10, a.word, a.role);
+  WriteAt(32, 10, TrackPeriodText(), a.role);
+  WriteAt(52, 10, a.name, a.role);
   if (state.SoundKey == 1) {
     Sound(a.hz);
     Delay(200);
     NoSound();
   }
   state.Sequence = static_cast<int16_t>(a.sequenceAfter);
-  return a.colour;
+  return a.role;
 }
 
 void DrawLocalClock() {
@@ -85,14 +85,14 @@ void DrawLocalClock() {
   WriteAt(30, 24,
           TwoDigits(local.hour) + TwoDigits(local.minute) + ":" + TwoDigits(local.second) + " Local " +
               state.TIME.str(),
-          Yellow);
+          Role::LocalTime);
   // The field is cleared around the date, so a shorter date leaves nothing
   // of a longer one behind.
   const std::string date = DateLine(local);
   std::string field(36, ' ');
   const int from = 22;
   field.replace(static_cast<size_t>(CentreColumn(static_cast<int>(date.size())) - from), date.size(), date);
-  WriteAt(from, 23, field, Green);
+  WriteAt(from, 23, field, Role::TrackText);
 }
 
 void PulsesPerDegreeEntry(TrackLocals& locals) {
@@ -166,10 +166,10 @@ void Track() {
     locals.havePrevious = true;
     locals.previousSeconds = seconds;
 
-    int colour = White;
-    if (state.Cal == 1 && state.Source == 1) colour = ClockColour(state.Sequence);
-    if (state.Source <= 1) colour = PeriodStep(locals, utc, colour);
-    DrawLargeClock(utc, colour);
+    Role role = Role::Clock;
+    if (state.Cal == 1 && state.Source == 1) role = ClockRole(state.Sequence);
+    if (state.Source <= 1) role = PeriodStep(locals, utc, role);
+    DrawLargeClock(utc, role);
     DrawLocalClock();
 
     bool calculate = false;

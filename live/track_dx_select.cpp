@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -14,21 +14,21 @@
 namespace {
 struct Step {
   std::string_view line7;
-  int colour7;
+  Role role7;
   std::string_view line8;
-  int colour8;
+  Role role8;
 };
 
 constexpr Step kSteps[4] = {
-    {" Call Sign  ", LightRed, " Data Base  ", Yellow},
-    {"  Country   ", LightRed, " Data Base  ", Yellow},
-    {"  Input a   ", Yellow, "Grid Square ", LightRed},
-    {"  Display   ", LightCyan, " Call Info  ", LightCyan},
+    {" Call Sign  ", Role::Highlight, " Data Base  ", Role::Text},
+    {"  Country   ", Role::Highlight, " Data Base  ", Role::Text},
+    {"  Input a   ", Role::Text, "Grid Square ", Role::Highlight},
+    {"  Display   ", Role::Hint, " Call Info  ", Role::Hint},
 };
 
 void ShowStep(int step) {
-  WriteAt(2, 7, kSteps[step].line7, kSteps[step].colour7);
-  WriteAt(2, 8, kSteps[step].line8, kSteps[step].colour8);
+  WriteAt(2, 7, kSteps[step].line7, kSteps[step].role7);
+  WriteAt(2, 8, kSteps[step].line8, kSteps[step].role8);
 }
 
 void RedrawDx(TrackLocals& locals) {
@@ -40,8 +40,8 @@ void RedrawDx(TrackLocals& locals) {
 }  // namespace
 
 void TrackDxSelect(TrackLocals& locals) {
-  SingleBox(1, 6, 14, 10, Green, Black);
-  WriteAt(2, 9, "[Space / CR]", White);
+  SingleBox(1, 6, 14, 10, Role::Frame);
+  WriteAt(2, 9, "[Space / CR]", Role::Key);
   int step = 0;
   ShowStep(step);
   state.CallDetails = false;

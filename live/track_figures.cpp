@@ -6,7 +6,7 @@
 
 #include "astro/sky.h"
 #include "astro/source_catalogue.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/cp437.h"
 #include "console/format.h"
 #include "console/screen.h"
@@ -68,9 +68,9 @@ double SkyBehind(double ra) {
 void Line(int row, std::string_view label, const std::string& value, std::string_view unit) {
   const int y = kFiguresY + row;
   WriteAt(kFiguresX, y, std::string(kFiguresWidth, ' '));
-  WriteAt(kFiguresX, y, label, Green);
-  WriteAt(kFiguresX + static_cast<int>(label.size()), y, value, Yellow);
-  WriteAt(kFiguresX + static_cast<int>(label.size() + value.size()), y, unit, Green);
+  WriteAt(kFiguresX, y, label, Role::TrackText);
+  WriteAt(kFiguresX + static_cast<int>(label.size()), y, value, Role::Value);
+  WriteAt(kFiguresX + static_cast<int>(label.size() + value.size()), y, unit, Role::TrackText);
 }
 
 void Blank(int row) { WriteAt(kFiguresX, kFiguresY + row, std::string(kFiguresWidth, ' ')); }
@@ -99,7 +99,7 @@ TrackFigures::TrackFigures()
 void TrackFigures::Told(const std::string& report) {
   // The whole text is in the manual's words; the screen has room for a hint.
   notice_ = report.rfind("feed_file", 0) == 0 ? "Feed: file not written" : "Feed: UDP not sent";
-  WriteAt(kNoticeX, 2, notice_, LightRed);
+  WriteAt(kNoticeX, 2, notice_, Role::Warning);
 }
 
 const std::optional<WindowAhead>& TrackFigures::WindowAt(const TrackTarget& target, const UtcMoment& t) {
@@ -192,7 +192,7 @@ void TrackFigures::DrawPanel(const Moment& m) {
 
 void TrackFigures::Show(const ClockReading& utc) {
   DrawPanel(At(CurrentTrackTarget(), utc));
-  if (!notice_.empty()) WriteAt(kNoticeX, 2, notice_, LightRed);
+  if (!notice_.empty()) WriteAt(kNoticeX, 2, notice_, Role::Warning);
 }
 
 void TrackFigures::FeedStep(const ClockReading& utc, bool following) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/format.h"
 #include "shared/state.h"
 #include "horizon/horizon_settings.h"
@@ -77,7 +77,7 @@ void ShowHorizonNotice(TrackHorizon& h, const ClockReading& utc) {
         h.sky, [&](int k) { return MoonFromHome(MinuteAfter(utc, k + 1)); }, kProfileRiseSearchMinutes - 1);
     h.clearsIn = found ? std::optional<int>(*found + 1) : std::nullopt;
   }
-  WriteAt(kBehindX, kRow, kBehindText, LightRed);
-  WriteAt(kClearsX, kRow, ClearsText(utc, h.clearsIn), Yellow);
+  WriteAt(kBehindX, kRow, kBehindText, Role::Warning);
+  WriteAt(kClearsX, kRow, ClearsText(utc, h.clearsIn), Role::Value);
   h.shown = true;
 }

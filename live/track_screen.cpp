@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
@@ -24,8 +24,8 @@ const std::string kMinus(3, kUpperHalf);
 const std::string kNoMinus(3, ' ');
 
 void Legend(int x, int y, std::string_view key, std::string_view label) {
-  WriteAt(x, y, key, White);
-  WriteAt(x + static_cast<int>(key.size()), y, label, Yellow);
+  WriteAt(x, y, key, Role::Key);
+  WriteAt(x + static_cast<int>(key.size()), y, label, Role::KeyAction);
 }
 
 void WriteUtcDateRow(const ClockReading& utc) {
@@ -33,12 +33,12 @@ void WriteUtcDateRow(const ClockReading& utc) {
   const std::string date = DateLine(utc);
   std::string field(46, ' ');
   field.replace(static_cast<size_t>(CentreColumn(static_cast<int>(date.size())) - 10), date.size(), date);
-  WriteAt(10, 2, field, Green);
+  WriteAt(10, 2, field, Role::TrackText);
 }
 
 void DrawCalibratingBox() {
-  DoubleBox(1, 22, 15, 24, Green, Black);
-  WriteAt(3, 23, "Calibrating", White);
+  DoubleBox(1, 22, 15, 24, Role::Frame);
+  WriteAt(3, 23, "Calibrating", Role::BoxTitle);
 }
 
 void DrawLarge(int x, int y, int digit) {
@@ -92,9 +92,9 @@ void MountNumbers(const TrackLocals& locals) {
       if (known) {
         if (h < -150) h += 360;
         if (h > 150) h -= 360;
-        WriteAt(1, 3, FmtReal(h * state.PulsesPerDegree + 5000, 4, 0), White);
+        WriteAt(1, 3, FmtReal(h * state.PulsesPerDegree + 5000, 4, 0), Role::LiveFigure);
       } else {
-        WriteAt(1, 3, "----", White);
+        WriteAt(1, 3, "----", Role::LiveFigure);
       }
       break;
     }
@@ -106,16 +106,16 @@ void MountNumbers(const TrackLocals& locals) {
 void AngleNames() {
   switch (state.AntennaeMount) {
     case 1:
-      WriteAt(18, 21, "Azimuth", Green);
-      WriteAt(59, 21, "Elevation", Green);
+      WriteAt(18, 21, "Azimuth", Role::TrackText);
+      WriteAt(59, 21, "Elevation", Role::TrackText);
       break;
     case 2:
-      WriteAt(18, 21, " G.H.A.", Green);
-      WriteAt(58, 21, "Declination", Green);
+      WriteAt(18, 21, " G.H.A.", Role::TrackText);
+      WriteAt(58, 21, "Declination", Role::TrackText);
       break;
     case 3:
-      WriteAt(18, 21, " L.H.A.", Green);
-      WriteAt(58, 21, "Declination", Green);
+      WriteAt(18, 21, " L.H.A.", Role::TrackText);
+      WriteAt(58, 21, "Declination", Role::TrackText);
       break;
     default:
       break;
@@ -123,7 +123,7 @@ void AngleNames() {
 }
 
 void LargeAngles(const TrackLocals& locals) {
-  TextColor(Yellow);
+  TextColor(Role::LargeDigits);
   WriteAt(28, 18, std::string(1, kUpperHalf));
   WriteAt(65, 18, std::string(1, kUpperHalf));
   AzElSearchConvert();
@@ -148,9 +148,9 @@ void LargeAngles(const TrackLocals& locals) {
 
 void OwnDoppler() {
   if (!(FNA(state.HMEL) > 0 && state.Source == 1)) return;
-  WriteAt(25, 14, "Doppler Shift " + FmtReal(std::fabs(state.BAND) / 1000000, 5, 0) + " MHz ", Green);
-  WriteAt(49, 14, FmtReal(std::trunc(state.D1), 5, 0), Yellow);
-  WriteAt(54, 14, " Hz", Green);
+  WriteAt(25, 14, "Doppler Shift " + FmtReal(std::fabs(state.BAND) / 1000000, 5, 0) + " MHz ", Role::TrackText);
+  WriteAt(49, 14, FmtReal(std::trunc(state.D1), 5, 0), Role::Value);
+  WriteAt(54, 14, " Hz", Role::TrackText);
 }
 
 // The Doppler shift between the stations in its five characters: hertz up
@@ -173,13 +173,13 @@ void DxLine(TrackLocals& locals) {
     locals.noCommonWindow = false;
     DrawDxLineFrame();
   }
-  WriteAt(11, 12, FmtReal(FNA(state.DXAZ), 5, 2) + kDegree, Yellow);
-  WriteAt(32, 12, FmtReal(dxel, 4, 2) + kDegree, Yellow);
-  if (dxel > 0) WriteAt(49, 12, DopplerBetween(state.D2), Yellow);
-  if (common) WriteAt(75, 12, FmtReal(state.PO, 3, 0) + kDegree, Yellow);
+  WriteAt(11, 12, FmtReal(FNA(state.DXAZ), 5, 2) + kDegree, Role::Value);
+  WriteAt(32, 12, FmtReal(dxel, 4, 2) + kDegree, Role::Value);
+  if (dxel > 0) WriteAt(49, 12, DopplerBetween(state.D2), Role::Value);
+  if (common) WriteAt(75, 12, FmtReal(state.PO, 3, 0) + kDegree, Role::Value);
   if (hmel < 0 || dxel < 0) {
     locals.noCommonWindow = true;
-    WriteAt(40, 12, " No Common Window between Stations      ", Yellow);
+    WriteAt(40, 12, " No Common Window between Stations      ", Role::Notice);
   }
 }
 
@@ -206,20 +206,20 @@ std::string DateLine(const ClockReading& c) {
 }
 
 void DrawDxLineFrame() {
-  SingleBox(1, 11, 80, 13, Green, Black);
-  WriteAt(3, 12, "Azimuth            Elevation          Doppler       Hz   Spatial Offset    ", Green);
+  SingleBox(1, 11, 80, 13, Role::Frame);
+  WriteAt(3, 12, "Azimuth            Elevation          Doppler       Hz   Spatial Offset    ", Role::TrackText);
 }
 
 void DrawDxBox() {
   WriteAt(1, 6, std::string(14, ' '));
-  SingleBox(1, 6, 14, 10, Green, Black);
-  WriteAt(2, 7, " DX STATION ", White);
-  WriteAt(2, 8, std::string(12, ' '), Yellow);
-  WriteAt(2, 9, std::string(12, ' '), Yellow);
+  SingleBox(1, 6, 14, 10, Role::Frame);
+  WriteAt(2, 7, " DX STATION ", Role::BoxTitle);
+  WriteAt(2, 8, std::string(12, ' '), Role::Text);
+  WriteAt(2, 9, std::string(12, ' '), Role::Text);
   if (state.LocationSelected) {
     if (state.EditSelect == 6) state.DataCallSign = "Grid";
-    WriteAt(5, 8, state.DataCallSign.view(), LightRed);
-    WriteAt(5, 9, state.DXGrid.view(), Yellow);
+    WriteAt(5, 8, state.DataCallSign.view(), Role::DxCall);
+    WriteAt(5, 9, state.DXGrid.view(), Role::Value);
   } else if (state.DXSelected == 1) {
     std::string_view name = state.DXQTH.view();
     const size_t len = name.size();
@@ -230,8 +230,8 @@ void DrawDxBox() {
     else if (len == 10) column = 3;
     else if (len >= 11) column = 2;
     if (len >= 12) name = name.substr(0, 12);
-    WriteAt(column, 8, name, LightRed);
-    WriteAt(5, 9, state.DXCALL.view(), Yellow);
+    WriteAt(column, 8, name, Role::DxCall);
+    WriteAt(5, 9, state.DXCALL.view(), Role::Value);
   }
 }
 
@@ -239,12 +239,11 @@ void BuildTrackScreen(TrackLocals& locals) {
   state.SFlag = 0;
   state.EL0 = 0;
   state.AZ0 = 0;
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
   state.Cal = 0;
   CursorOff();
-  TextColor(Yellow);
+  TextColor(Role::Text);
   state.TrackFlag = 0;
   locals.noCommonWindow = false;
   locals.lastPhase = 0;
@@ -254,14 +253,14 @@ void BuildTrackScreen(TrackLocals& locals) {
   if (!PeriodText(state.Period).empty()) state.PeriodS = PeriodText(state.Period);
 
   WriteUtcDateRow(LiveUtcNow());
-  WriteAt(27, 3, "Universal Time Coordinated", Green);
+  WriteAt(27, 3, "Universal Time Coordinated", Role::TrackText);
   const std::string station = state.CALL.str() + " " + state.QTH.str();
-  WriteAt(CentreColumn(static_cast<int>(state.CALL.size() + state.QTH.size())), 22, station, Green);
+  WriteAt(CentreColumn(static_cast<int>(state.CALL.size() + state.QTH.size())), 22, station, Role::TrackText);
   Legend(1, 25, "[F2]  ", "Target Source");
   Legend(60, 24, "[F3]  ", "DX Station    ");
   Legend(60, 25, "[F4]  ", "Spatial       ");
   Legend(30, 25, "[Esc] ", "Return to Menu");
-  WriteAt(51, 24, LiveEphemerisMark(), LightCyan);
+  WriteAt(51, 24, LiveEphemerisMark(), Role::ModelMark);
 
   if (state.Source == 1) {
     DrawCalibratingBox();
@@ -271,10 +270,10 @@ void BuildTrackScreen(TrackLocals& locals) {
     }
   }
   if (state.Source > 1) {
-    DoubleBox(1, 22, static_cast<int>(state.SourceName.size()) + 4, 24, Green, Black);
-    WriteAt(3, 23, state.SourceName.view(), White);
+    DoubleBox(1, 22, static_cast<int>(state.SourceName.size()) + 4, 24, Role::Frame);
+    WriteAt(3, 23, state.SourceName.view(), Role::BoxTitle);
   }
-  TextColor(Yellow);
+  TextColor(Role::Text);
 }
 
 void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc) {
@@ -285,12 +284,12 @@ void ShowTrackCalculation(TrackLocals& locals, const ClockReading& utc) {
 }
 
 void ShowTargetPosition(TrackLocals& locals, const ClockReading& utc) {
-  TextColor(Yellow);
+  TextColor(Role::Text);
   MountNumbers(locals);
   AngleNames();
   LargeAngles(locals);
   WriteUtcDateRow(utc);
   OwnDoppler();
   DxLine(locals);
-  TextColor(Yellow);
+  TextColor(Role::Text);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/colors.h"
 #include "config/config.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "config/config_rewrite.h"
@@ -17,10 +17,6 @@
 #include "station/station_config.h"
 
 namespace {
-// The status line in the colour of its kind: the screen's light cyan, and
-// light red while the rotator does not follow.
-constexpr Color kStatusColour = LightCyan;
-constexpr Color kWarningColour = LightRed;
 
 StationConfig TrackStationConfig() {
   std::vector<std::string> reports;  // unusable values leave their device off
@@ -57,7 +53,8 @@ std::string Signed(double v) { return (v < 0 ? "" : "+") + OffsetText(v); }
 
 void ShowStatus(std::string line, bool warning) {
   line.resize(StationControl::StatusWidth, ' ');
-  WriteAt(22, 1, line, warning ? kWarningColour : kStatusColour);
+  // A warning while the rotator does not follow.
+  WriteAt(22, 1, line, warning ? Role::Warning : Role::LinkStatus);
 }
 }  // namespace
 

@@ -4,12 +4,12 @@
 #include <span>
 #include <string_view>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 
 struct WorldLocation {
   int number;
   std::string_view text;
-  Color colour;
+  Role role;
   int latDeg, latMin, latSec;
   char latHemisphere;
   int lonDeg, lonMin, lonSec;

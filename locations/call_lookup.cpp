@@ -2,7 +2,7 @@
 // the home station or the live track's detailed listing.
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -33,16 +33,15 @@ struct Listing {
   int x = 1, y = 8;
 };
 
-void Labelled(int x, int y, const char* label, const std::string& value, size_t width, int valueColour = LightGreen) {
-  XYstring(x, y, label, Yellow, Black);
-  XYstring(x + 8, y, Cut(value, width), valueColour, Black);
+void Labelled(int x, int y, const char* label, const std::string& value, size_t width, Role valueRole = Role::Detail) {
+  XYstring(x, y, label, Role::DetailLabel);
+  XYstring(x + 8, y, Cut(value, width), valueRole);
 }
 
 void ShowDetails(const CallLine& line, Listing& list) {
   const auto& s = state;
   if (!list.headingShown) {
-    TextColor(Yellow);
-    TextBackground(Black);
+    TextRole(Role::Text);
     ClrScr();
     const std::string grid = s.Grid.str();
     Labelled(1, 1, "Call    ", line[CallLine::Call], kLineValueWidth);
@@ -55,7 +54,7 @@ void ShowDetails(const CallLine& line, Listing& list) {
     list.headingShown = true;
   }
   if (line[CallLine::Band] == list.lastBand) return;
-  Labelled(list.x, list.y, "Band    ", line[CallLine::Band], kBlockValueWidth, LightRed);
+  Labelled(list.x, list.y, "Band    ", line[CallLine::Band], kBlockValueWidth, Role::DetailBand);
   Labelled(list.x, list.y + 1, "Ant     ", line[CallLine::Antenna], kBlockValueWidth);
   Labelled(list.x, list.y + 2, "Power   ", line[CallLine::Power], kBlockValueWidth);
   Labelled(list.x, list.y + 3, "QRV     ", line[CallLine::Qrv], kBlockValueWidth);
@@ -75,30 +74,30 @@ Ending SearchPass() {
   const int x = flag == kTrackLive ? 4 : 32;
   const int y = flag == kTrackLive ? 9 : (flag == kTrackDxMenu ? 8 : 9);
   if (flag == kTrackLive) {
-    SingleBox(1, 6, 14, 10, Green, Black);
-    XYstring(2, 7, "  Enter a   ", Yellow, Black);
-    XYstring(2, 8, " Call Sign  ", Yellow, Black);
-    XYstring(2, 9, "  ......    ", Yellow, Black);
+    SingleBox(1, 6, 14, 10, Role::Frame);
+    XYstring(2, 7, "  Enter a   ", Role::Text);
+    XYstring(2, 8, " Call Sign  ", Role::Text);
+    XYstring(2, 9, "  ......    ", Role::Text);
   } else {
-    XYstring(20, y, " Call Sign?" + std::string(26, ' '), Yellow, Black);
+    XYstring(20, y, " Call Sign?" + std::string(26, ' '), Role::Text);
   }
-  TextColor(LightCyan);
+  TextColor(Role::ListEntry);
   CursorSmall();
 
   std::string text;
-  InputString(text, x, y, 8, Yellow, Black, KeySetType{CarriageReturn, EscapeKey});
+  InputString(text, x, y, 8, Role::Entry, KeySetType{CarriageReturn, EscapeKey});
   if (Key == EscapeKey) return Ending::Abandoned;
-  HorStr(x, y, 8, LightCyan, Black, ' ');
-  XYstring(x, y, text, LightCyan, Black);
+  HorStr(x, y, 8, Role::ListEntry, ' ');
+  XYstring(x, y, text, Role::ListEntry);
   const std::string typed = Upper(text);
   CursorOff();
 
   std::string bytes;
   if (!ReadWholeFile(CallListFileName, bytes)) {
     if (flag == kTrackLive) {
-      XYstring(2, 9, "No Data File", Yellow, Black);
+      XYstring(2, 9, "No Data File", Role::Error);
     } else {
-      XYstring(x, y, "No Data File", Yellow, Black);
+      XYstring(x, y, "No Data File", Role::Error);
     }
     Delay(1000);
     return Ending::NoFile;
@@ -132,7 +131,7 @@ Ending SearchPass() {
     ShowDetails(line, list);
   }
   if (!found) return Ending::NotFound;
-  XYstring(1, 25, "[Any Key to resume]", White, Black);
+  XYstring(1, 25, "[Any Key to resume]", Role::Key);
   AwaitKey();
   return Ending::Found;
 }
@@ -162,28 +161,28 @@ void DxDataFind() {
         return;
       case Ending::NotFound:
         if (flag == kTrackLive) {
-          XYstring(2, 7, std::string(11, ' '), Yellow, Black);
-          XYstring(2, 8, std::string(10, ' '), Yellow, Black);
-          XYstring(2, 9, " Not Found", Yellow, Black);
+          XYstring(2, 7, std::string(11, ' '), Role::Text);
+          XYstring(2, 8, std::string(10, ' '), Role::Text);
+          XYstring(2, 9, " Not Found", Role::Text);
         } else {
-          XYstring(x, y, "  Not Found   ", Yellow, Black);
+          XYstring(x, y, "  Not Found   ", Role::Text);
         }
         Delay(1000);
-        HorStr(x, y, 14, Yellow, Black, ' ');
+        HorStr(x, y, 14, Role::Text, ' ');
         break;
       case Ending::NoGrid:
         // The station is in the list, but without a grid square there is no
         // position to take: say so where the call was typed.
         if (flag == kTrackLive) {
-          XYstring(2, 7, std::string(12, ' '), Yellow, Black);
-          XYstring(2, 8, std::string(12, ' '), Yellow, Black);
-          XYstring(2, 9, "  No Grid   ", Yellow, Black);
+          XYstring(2, 7, std::string(12, ' '), Role::Text);
+          XYstring(2, 8, std::string(12, ' '), Role::Text);
+          XYstring(2, 9, "  No Grid   ", Role::Text);
         } else {
-          XYstring(x, y, "  No Grid     ", Yellow, Black);
+          XYstring(x, y, "  No Grid     ", Role::Text);
         }
         s.CallDetails = false;
         Delay(1000);
-        if (flag != kTrackLive) HorStr(x, y, 14, Yellow, Black, ' ');
+        if (flag != kTrackLive) HorStr(x, y, 14, Role::Text, ' ');
         break;
     }
   }

@@ -3,7 +3,7 @@
 // station.
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -38,8 +38,8 @@ void DxConversion(std::string_view grid) {
   s.Grid = g;
   s.DXGrid = GridDisplayForm(g);
   if (s.TrakDXSelect != 1) {
-    HorStr(32, 10, 8, Yellow, Black, ' ');
-    XYstring(32, 10, s.DXGrid, Yellow, Black);
+    HorStr(32, 10, 8, Role::Value, ' ');
+    XYstring(32, 10, s.DXGrid, Role::Value);
   }
   s.DXQTH = "Grid Square";
   s.DXSelected = 1;
@@ -85,14 +85,14 @@ Outcome Prompt() {
   s.Grid = "";
   int x = 0, y = 0;
   if (s.TrackFlag == kTrackAddForm) {
-    HorStr(32, 10, 8, Yellow, Black, ' ');
-    XYstring(20, 10, "Grid Square", LightRed, Black);
-    TextColor(Yellow);
+    HorStr(32, 10, 8, Role::Value, ' ');
+    XYstring(20, 10, "Grid Square", Role::Highlight);
+    TextColor(Role::Entry);
     x = 32, y = 10;
   } else if ((s.EditSelect == 6 || s.EditSelect == 7) && s.TrakDXSelect == 1) {
     y = s.EditSelect == 6 ? 10 : 11;
-    XYstring(20, y, " Grid Square" + std::string(25, ' '), Yellow, Black);
-    TextColor(LightCyan);
+    XYstring(20, y, " Grid Square" + std::string(25, ' '), Role::Text);
+    TextColor(Role::ListEntry);
     CursorSmall();
     x = 33;
   } else if (s.LocationSelected) {
@@ -102,23 +102,23 @@ Outcome Prompt() {
     // would only take the same grid again, for ever.
     return CompleteAndConvert() == Outcome::Converted ? Outcome::Converted : Outcome::Close;
   } else if (s.EditSelect == 2 && s.TrakDXSelect == 1) {
-    SingleBox(1, 6, 14, 10, Green, Black);
-    XYstring(2, 7, "  Enter a   ", Yellow, Black);
-    XYstring(2, 8, "Grid Square ", Yellow, Black);
-    XYstring(2, 9, std::string(12, ' '), Yellow, Black);
+    SingleBox(1, 6, 14, 10, Role::Frame);
+    XYstring(2, 7, "  Enter a   ", Role::Text);
+    XYstring(2, 8, "Grid Square ", Role::Text);
+    XYstring(2, 9, std::string(12, ' '), Role::Text);
     x = 5, y = 9;
   } else {
     return Outcome::Close;
   }
   std::string typed;
-  InputString(typed, x, y, 6, Yellow, Black, KeySetType{CarriageReturn, EscapeKey});
+  InputString(typed, x, y, 6, Role::Entry, KeySetType{CarriageReturn, EscapeKey});
   if (Key == EscapeKey) return Outcome::Close;
   s.Grid = RaiseGrid(typed);
-  HorStr(x, y, 8, Yellow, Black, ' ');
-  XYstring(x, y, s.Grid, Yellow, Black);
+  HorStr(x, y, 8, Role::Entry, ' ');
+  XYstring(x, y, s.Grid, Role::Entry);
   GotoXY(x, y);
   if (!GridFirstCheck(s.Grid.view())) {
-    XYstring(x, y, " Error", Yellow, Black);
+    XYstring(x, y, " Error", Role::Error);
     Delay(1000);
     return Outcome::Reprompt;
   }

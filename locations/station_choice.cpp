@@ -3,6 +3,8 @@
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "locations/dx_station.h"
+#include "locations/home_station.h"
+#include "locations/home_zone.h"
 #include "locations/locations.h"
 #include "shared/state.h"
 
@@ -14,6 +16,10 @@ constexpr int kEditMenuDXGrid = 6, kEditMenuHomeGrid = 7, kEditLookedUpGrid = 2;
 // The call-sign lookup's contexts.
 constexpr int kTrackLive = 0, kTrackDXMenu = 3, kTrackHomeMenu = 4;
 constexpr int kTrakBox = 1, kTrakAtRest = 3;
+// The home zone is asked in the row of the entry that chose the station, where
+// the home form has it; in the database list beside the prompt box.
+constexpr int kZoneColumn = 41, kCallSignRow = 9, kGridRow = 11;
+constexpr int kListZoneColumn = 64, kListPromptRow = 24;
 
 // No screen is running: nothing of one choice steers the next.
 void FlagsAtRest() {
@@ -112,11 +118,20 @@ bool ChooseDXFromDataBase() {
 
 bool ChooseHomeFromDataBase() {
   auto& s = state;
+  const HomeStationCopy before = HomeStationCopy::Take();
   FlagsAtRest();
   s.ChoiceQTH = kChoiceHome;
   ReadMembers();
-  const bool taken = ChooseFromDataBase();
-  if (taken) s.InvalidHMTime = false;
+  s.HomeSelected = 0;  // tells an entry of the list from F4's settings file
+  bool taken = ChooseFromDataBase();
+  const bool fromList = taken && s.HomeSelected == 1;
+  if (fromList) taken = AskHomeZone(kListZoneColumn, kListPromptRow);
+  if (!taken) {
+    before.Restore();
+  } else {
+    s.InvalidHMTime = false;
+    if (!fromList) s.HomeSelected = before.HomeSelected;
+  }
   FlagsAtRest();
   return taken;
 }
@@ -130,12 +145,15 @@ bool EnterDXGridSquare() {
 
 bool EnterHomeGridSquare() {
   auto& s = state;
-  const bool taken = MenuGridEntry(kEditMenuHomeGrid);
+  const HomeStationCopy before = HomeStationCopy::Take();
+  bool taken = MenuGridEntry(kEditMenuHomeGrid);
   if (taken) {
     s.CALL = s.Grid.view();
     s.QTH = "Grid Square";
     s.InvalidHMTime = true;
+    taken = AskHomeZone(kZoneColumn, kGridRow);
   }
+  if (!taken) before.Restore();
   FlagsAtRest();
   return taken;
 }
@@ -148,8 +166,7 @@ bool HomeFromCallSign() {
   // DX station as it was.
   const bool locationSelected = s.LocationSelected;
   const Integer dxSelected = s.DXSelected;
-  const PString<8> call = s.CALL;
-  const PString<15> qth = s.QTH;
+  const HomeStationCopy before = HomeStationCopy::Take();
   FlagsAtRest();
   s.ChoiceQTH = kChoiceHome;
   s.TrackFlag = kTrackHomeMenu;
@@ -157,13 +174,12 @@ bool HomeFromCallSign() {
   DxDataFind();
   s.LocationSelected = locationSelected;
   s.DXSelected = dxSelected;
-  const bool taken = LookedUpGrid();
+  bool taken = LookedUpGrid();
   if (taken) {
     s.InvalidHMTime = true;
-  } else {
-    s.CALL = call;
-    s.QTH = qth;
+    taken = AskHomeZone(kZoneColumn, kCallSignRow);
   }
+  if (!taken) before.Restore();
   FlagsAtRest();
   return taken;
 }

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
@@ -97,29 +97,28 @@ bool DeleteMember(int n) {
 }
 
 bool ErrorReport() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   const auto fatal = [](const char* text) { StopWithMessage(text, 2000); };
   switch (state.ErrorNum) {
     case FileWriteProtected:
     case FileNotReady: {
-      DoubleBox(25, 18, 54, 20, Yellow, Black);
+      DoubleBox(25, 18, 54, 20, Role::Box);
       XYstring(27, 19, state.ErrorNum == FileWriteProtected ? " Disk is Write Protected !" : "  Drive is Not Ready !    ",
-               Yellow, Black);
+               Role::Error);
       Delay(2000);
       // The old file is still intact: offer another try or giving up.
-      XYstring(25, 21, "[Esc]", White, Black);
-      XYstring(30, 21, " Give up  ", Yellow, Black);
-      XYstring(40, 21, "[CR]", White, Black);
-      XYstring(44, 21, " Retry    ", Yellow, Black);
+      XYstring(25, 21, "[Esc]", Role::Key);
+      XYstring(30, 21, " Give up  ", Role::KeyAction);
+      XYstring(40, 21, "[CR]", Role::Key);
+      XYstring(44, 21, " Retry    ", Role::KeyAction);
       char ch;
       bool fk;
       KeyType k = NullKey;  // a key the decoder does not know reads as no key
       InKey(ch, fk, k);
-      HorStr(25, 18, 30, Yellow, Black, ' ');
-      HorStr(25, 19, 30, Yellow, Black, ' ');
-      HorStr(25, 20, 30, Yellow, Black, ' ');
-      HorStr(25, 21, 30, Yellow, Black, ' ');
+      HorStr(25, 18, 30, Role::Text, ' ');
+      HorStr(25, 19, 30, Role::Text, ' ');
+      HorStr(25, 20, 30, Role::Text, ' ');
+      HorStr(25, 21, 30, Role::Text, ' ');
       return k != EscapeKey;
     }
     case FileFaulty:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/config.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/keyboard.h"
@@ -33,18 +33,18 @@ bool Tracking() { return state.TrakDXSelect == 1; }
 // The prompt line inside its box, from column 26.
 constexpr size_t kPromptLineWidth = 36;
 
-void ClearPromptLine() { HorStr(26, 24, 35, Yellow, Black, ' '); }
+void ClearPromptLine() { HorStr(26, 24, 35, Role::Text, ' '); }
 
 void PromptMessage(const char* text, int ms) {
   ClearPromptLine();
-  XYstring(26, 24, text, Yellow, Black);
+  XYstring(26, 24, text, Role::Text);
   Delay(ms);
 }
 
 void NotFoundMessage() {
   ClearPromptLine();
-  XYstring(26, 24, state.EntryText, LightGreen, Black);
-  XYstring(26 + static_cast<int>(state.EntryText.size()), 24, " Not found in Data Base.", Yellow, Black);
+  XYstring(26, 24, state.EntryText, Role::CallSign);
+  XYstring(26 + static_cast<int>(state.EntryText.size()), 24, " Not found in Data Base.", Role::Text);
   Delay(2000);
 }
 
@@ -90,12 +90,12 @@ void SearchFailed(bool dxSearch) {
     s.ExitOut = 1;
     std::string again = dxSearch ? std::string("Enter Prefix or Number    ") + (s.ChoiceQTH == 1 ? " for Home" : "  as DX")
                                  : std::string("Enter -DXCC Prefix         ") + (s.ChoiceQTH == 1 ? "  as Home" : "  as DX");
-    XYstring(26, 24, again, Yellow, Black);
+    XYstring(26, 24, again, Role::Text);
     GotoXY(44, 24);
   } else {
-    XYstring(2, 9, " Not Found! ", Yellow, Black);
+    XYstring(2, 9, " Not Found! ", Role::Text);
     Delay(1000);
-    XYstring(2, 9, " ..         ", Yellow, Black);
+    XYstring(2, 9, " ..         ", Role::Text);
     GotoXY(3, 9);
   }
   s.EntryText = "";
@@ -135,10 +135,10 @@ Member BufferAsMember() {
 
 // One text field; false after Escape.
 bool EditText(std::string& text, int x, int y, int len, const KeySetType& ending = {CarriageReturn, EscapeKey}) {
-  InputString(text, x, y, len, Yellow, Black, ending);
+  InputString(text, x, y, len, Role::Entry, ending);
   // The field as taken, without the editor's fill marks.
-  HorStr(x, y, len, Yellow, Black, ' ');
-  XYstring(x, y, text, Yellow, Black);
+  HorStr(x, y, len, Role::Value, ' ');
+  XYstring(x, y, text, Role::Value);
   return Key != EscapeKey;
 }
 
@@ -156,7 +156,7 @@ bool EditWhole(int16_t& value, int x, int y, int len, int limit, bool fresh) {
     int v = 0;
     if (ParseWhole(text, v) && v >= 0 && v < limit) {
       value = static_cast<int16_t>(v);
-      XYstring(x, y, FmtZero(v, len), Yellow, Black);
+      XYstring(x, y, FmtZero(v, len), Role::Value);
       return true;
     }
     Beep();
@@ -171,7 +171,7 @@ bool EditHemisphere(char& value, int x, int y, char a, char b) {
     const std::string up = Upper(text);
     if (up.size() == 1 && (up[0] == a || up[0] == b)) {
       value = up[0];
-      XYstring(x, y, up, Yellow, Black);
+      XYstring(x, y, up, Role::Value);
       return true;
     }
     Beep();
@@ -186,8 +186,8 @@ bool EditZone(double& value, int x, int y, bool fresh) {
     double v = 0;
     if (ParseUtcOffset(text, v)) {
       value = v;
-      HorStr(x, y, 5, Yellow, Black, ' ');
-      XYstring(x, y, UtcOffsetText(v), Yellow, Black);
+      HorStr(x, y, 5, Role::Value, ' ');
+      XYstring(x, y, UtcOffsetText(v), Role::Value);
       return true;
     }
     Beep();
@@ -225,8 +225,8 @@ bool DeleteConfirmed(int n) {
   const size_t room = kPromptLineWidth - std::min(kPromptLineWidth, head.size() + tail.size());
   std::string qth = m.DXQTH.str().substr(0, room > 0 ? room - 1 : 0);
   if (!qth.empty()) qth += ' ';
-  HorStr(25, 24, kPromptLineWidth + 1, Yellow, Black, ' ');
-  XYstring(26, 24, head + qth + tail, Yellow, Black);
+  HorStr(25, 24, kPromptLineWidth + 1, Role::Question, ' ');
+  XYstring(26, 24, head + qth + tail, Role::Question);
   CursorOff();
   const bool yes = AnsweredYes();
   ClearPromptLine();
@@ -269,21 +269,20 @@ int EntryNumber(std::string_view text) {
 
 void ListRecords() {
   const auto& s = state;
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
-  TextColor(LightGreen);
+  TextColor(Role::PanelFrame);
   Box(2, 1, 1, 80, 22);
   const int page = s.Page;
-  if (page >= 8) XYstring(4, 1, " User Data Base ", LightRed, Black);
-  XYstring(70, 1, " Page " + std::to_string(page) + " ", White, Black);
-  XYstring(67, 25, "[PgUp/PgDn]", White, Black);
+  if (page >= 8) XYstring(4, 1, " User Data Base ", Role::ListHeading);
+  XYstring(70, 1, " Page " + std::to_string(page) + " ", Role::PageMark);
+  XYstring(67, 25, "[PgUp/PgDn]", Role::Key);
   if (s.EditSelect == kJobChoose && s.ChoiceQTH == 1) {
-    XYstring(1, 24, "[F4]", White, Black);
-    XYstring(5, 24, " Home Data", Yellow, Black);
+    XYstring(1, 24, "[F4]", Role::Key);
+    XYstring(5, 24, " Home Data", Role::KeyAction);
   }
-  XYstring(1, 25, "[Esc]", White, Black);
-  XYstring(6, 25, " to Exit", Yellow, Black);
+  XYstring(1, 25, "[Esc]", Role::Key);
+  XYstring(6, 25, " to Exit", Role::KeyAction);
 
   const PageLayout l = LayoutOf(page);
   const int last = std::min<int>(l.first + 20 * l.columns - 1, s.Membership);
@@ -292,37 +291,37 @@ void ListRecords() {
     const int x = l.x0 + (n - l.first) / 20 * l.step;
     const int y = 2 + (n - l.first) % 20;
     if (IsHeading(m)) {
-      XYstring(x, y, "    ", Yellow, Black);
-      XYstring(x + l.callOffset, y, m.DXCALL, LightRed, Black);
-      XYstring(x + l.qthOffset, y, m.DXQTH, LightRed, Black);
+      XYstring(x, y, "    ", Role::Text);
+      XYstring(x + l.callOffset, y, m.DXCALL, Role::ListHeading);
+      XYstring(x + l.qthOffset, y, m.DXQTH, Role::ListHeading);
     } else {
-      XYstring(x, y, std::to_string(n), Yellow, Black);
-      XYstring(x + l.callOffset, y, m.DXCALL, LightGreen, Black);
-      XYstring(x + l.qthOffset, y, m.DXQTH, LightCyan, Black);
+      XYstring(x, y, std::to_string(n), Role::Value);
+      XYstring(x + l.callOffset, y, m.DXCALL, Role::CallSign);
+      XYstring(x + l.qthOffset, y, m.DXQTH, Role::Place);
     }
   }
 
-  TextColor(LightGreen);
+  TextColor(Role::PanelFrame);
   Box(2, 24, 23, 62, 25);
   switch (s.EditSelect) {
     case kJobChange:
-      XYstring(26, 24, "Enter Number to Edit            ", Yellow, Black);
+      XYstring(26, 24, "Enter Number to Edit            ", Role::Text);
       GotoXY(54, 24);
       break;
     case kJobDelete:
-      XYstring(26, 24, "Enter Number to Delete           ", Yellow, Black);
+      XYstring(26, 24, "Enter Number to Delete           ", Role::Text);
       GotoXY(55, 24);
       break;
     case kJobAdd:
-      XYstring(26, 24, std::string(35, ' '), Yellow, Black);
+      XYstring(26, 24, std::string(35, ' '), Role::Text);
       break;
     default:
-      XYstring(26, 24, std::string("Enter Prefix or Number    ") + (s.ChoiceQTH == 1 ? "    as HM" : "    as DX"), Yellow,
-               Black);
+      XYstring(26, 24, std::string("Enter Prefix or Number    ") + (s.ChoiceQTH == 1 ? "    as HM" : "    as DX"),
+               Role::Text);
       GotoXY(49, 24);
       break;
   }
-  TextColor(Yellow);
+  TextColor(Role::Text);
 }
 
 bool ChooseFromDataBase() {
@@ -348,10 +347,10 @@ bool PageSelect() {
     ListRecords();
     if (s.EditSelect == kJobAdd) return true;
   } else {
-    SingleBox(1, 6, 14, 10, Green, Black);
-    XYstring(2, 7, " DX STATION ", White, Black);
-    XYstring(2, 8, " DXCC Prefix", Yellow, Black);
-    XYstring(2, 9, " .......... ", Yellow, Black);
+    SingleBox(1, 6, 14, 10, Role::Frame);
+    XYstring(2, 7, " DX STATION ", Role::BoxTitle);
+    XYstring(2, 8, " DXCC Prefix", Role::Text);
+    XYstring(2, 9, " .......... ", Role::Text);
     CursorSmall();
     GotoXY(3, 9);
   }
@@ -360,7 +359,7 @@ bool PageSelect() {
   const bool choosingHome = s.EditSelect == kJobChoose && s.ChoiceQTH == 1;
   for (;;) {
     std::string entry = s.EntryText.str();
-    InputString(entry, x, y, kEntryLength, LightCyan, Black, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
+    InputString(entry, x, y, kEntryLength, Role::ListEntry, KeySetType{F4, CarriageReturn, PgUp, PgDn, EscapeKey});
     if (Key == EscapeKey) return false;
     if (Key == F4 && choosingHome) {
       HOMEDATA();
@@ -435,8 +434,8 @@ bool SelectDXforHOME() {
 }
 
 void EditScreen() {
-  for (int y = 7; y <= 16; ++y) HorStr(18, y, 42, Yellow, Black, ' ');
-  for (int y = 23; y <= 25; ++y) HorStr(18, y, 45, Yellow, Black, ' ');
+  for (int y = 7; y <= 16; ++y) HorStr(18, y, 42, Role::Text, ' ');
+  for (int y = 23; y <= 25; ++y) HorStr(18, y, 45, Role::Text, ' ');
   DrawStationForm();
 }
 
@@ -464,9 +463,9 @@ void AddRecords() {
     return;
   }
   EditScreen();
-  XYstring(28, 8, " ADD A NEW LOCATION", LightRed, Black);
-  XYstring(30, 14, "[F3]", White, Black);
-  XYstring(34, 14, "  Grid Square", Yellow, Black);
+  XYstring(28, 8, " ADD A NEW LOCATION", Role::FormTitle);
+  XYstring(30, 14, "[F3]", Role::Key);
+  XYstring(34, 14, "  Grid Square", Role::KeyAction);
 
   bool byGrid = false;
   for (;;) {
@@ -487,15 +486,15 @@ void AddRecords() {
     dx.Restore();
     s.TrackFlag = trackFlag;
     // The grid entry has replaced the call sign label; put it back.
-    XYstring(20, 10, "Call Sign  ", Green, Black);
-    HorStr(32, 10, 8, Yellow, Black, ' ');
+    XYstring(20, 10, "Call Sign  ", Role::FormLabel);
+    HorStr(32, 10, 8, Role::Value, ' ');
     if (!s.TempDXCALL.empty()) {
       byGrid = true;
       break;
     }
   }
   // F3 works on the call sign only: its hint goes with that field.
-  HorStr(30, 14, 17, Yellow, Black, ' ');
+  HorStr(30, 14, 17, Role::Text, ' ');
   ShowBuffer(byGrid);
   if (!EditZone(s.TempDXGMT, 50, 10, true)) return;
   std::string qth = s.TempDXQTH.str();
@@ -503,11 +502,11 @@ void AddRecords() {
   s.TempDXQTH = qth;
   if (!byGrid && !EditCoordinates(true, [] { return true; })) return;
 
-  HorStr(20, 15, 40, Yellow, Black, ' ');
-  XYstring(20, 15, " [Escape]", Yellow, Black);
-  XYstring(29, 15, " Menu   ", White, Black);
-  XYstring(37, 15, " [Y]", Yellow, Black);
-  XYstring(41, 15, " Save New Location ", White, Black);
+  HorStr(20, 15, 40, Role::Text, ' ');
+  XYstring(20, 15, " [Escape]", Role::ChoiceKey);
+  XYstring(29, 15, " Menu   ", Role::ChoiceAction);
+  XYstring(37, 15, " [Y]", Role::ChoiceKey);
+  XYstring(41, 15, " Save New Location ", Role::ChoiceAction);
   CursorOff();
   if (YesBeforeEscape()) AddFileRecords();
 }
@@ -528,7 +527,7 @@ void ChangeRecords() {
     NotFoundMessage();
   } else {
     EditScreen();
-    XYstring(28, 8, " EDIT THE DATA BASE", LightRed, Black);
+    XYstring(28, 8, " EDIT THE DATA BASE", Role::FormTitle);
     LoadDxBuffer(s.Members[n]);
     ShowBuffer(true);
     // After each accepted field the station is written back, so Escape keeps

@@ -33,14 +33,16 @@ void RunTable(void (*table)(), void (*planner)() = nullptr) {
 }
 
 // The sked screens the planner opens: the stations ranked over the page's
-// days (F2) and the sked sheet at the cursor (F3).
+// days (F2) and the sked sheet at the cursor (F3), both by the page's own
+// rule and sky.
 struct SkedsOnPlanner {
   SkedsOnPlanner() {
     SetPlannerHandOffs({.stations = [](const PlannerView& v) {
-                          return Sked_Stations(v.firstDn, static_cast<int>(v.days.size()), v.settings.minElDeg);
+                          return Sked_Stations(v.firstDn, static_cast<int>(v.days.size()), v.settings.minElDeg,
+                                               v.settings.sky);
                         },
                         .sheet = [](const PlannerView& v, double dn, int minute) {
-                          Sked_Sheet(dn, minute, v.settings.minElDeg);
+                          Sked_Sheet(dn, minute, v.settings.minElDeg, v.settings.Sky());
                         }});
   }
   ~SkedsOnPlanner() { SetPlannerHandOffs({}); }

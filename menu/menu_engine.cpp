@@ -7,12 +7,13 @@
 #include "console/crt.h"
 #include "console/format.h"
 #include "core/startup.h"
+#include "menu/example_station.h"
 #include "menu/menus.h"
 #include "shared/state.h"
 
-uint8_t bNorm = Attr(Yellow, Blue);
-uint8_t bCharHi = Attr(LightCyan, Blue);
-uint8_t bSelect = Attr(Yellow, Magenta);
+uint8_t bNorm = RoleAttr(Role::MenuText);
+uint8_t bCharHi = RoleAttr(Role::MenuInitial);
+uint8_t bSelect = RoleAttr(Role::MenuSelection);
 
 namespace {
 
@@ -72,16 +73,12 @@ void OpenMenu(MenuType& m) {
 
 }  // namespace
 
+// The menus' set is every screen's set: the one flag switches them all.
 void SetMenuColours(bool mono) {
-  if (mono) {
-    bNorm = Attr(White, Black);
-    bCharHi = Attr(White, Black);
-    bSelect = Attr(Black, LightGray);
-  } else {
-    bNorm = Attr(Yellow, Blue);
-    bCharHi = Attr(LightCyan, Blue);
-    bSelect = Attr(Yellow, Magenta);
-  }
+  UseMonochrome(mono);
+  bNorm = RoleAttr(Role::MenuText);
+  bCharHi = RoleAttr(Role::MenuInitial);
+  bSelect = RoleAttr(Role::MenuSelection);
 }
 
 void HighlightMenLine(MenuType& menu, int line) { DrawLine(menu, line, true); }
@@ -95,7 +92,7 @@ void ShowMenu(MenuType& menu) {
 }
 
 void MenuBox(screens& scr, int x1, int y1, int x2, int y2) {
-  constexpr uint8_t at = Attr(LightGray, Black);
+  const uint8_t at = RoleAttr(Role::MenuFrame);
   PutCell(scr, x1 - 1, y1 - 1, 201, at);
   PutCell(scr, x2 + 1, y1 - 1, 187, at);
   PutCell(scr, x2 + 1, y2 + 1, 188, at);
@@ -127,6 +124,7 @@ void UpDateBar(MenuType& menu) {
   ShowScreen(&menu.WScr.position[0][0], 0, (kClockRow - 1) * rowCells);
   ShowScreen(&menu.WScr.position[kClockRow][0], kClockRow * rowCells, rowCells);
   DrawMainFrame();
+  DrawExampleStationHint();
 }
 
 std::string ClockLineText(int hour, int minute, int second, int day, int month, int year) {
@@ -157,9 +155,9 @@ void GetMenSelection(MenuType& menu, char& Ch, bool& Fk) {
     if (text == shown) continue;
     const int column = ClockLineColumn(day, month);
     if (!shown.empty() && (column != shownColumn || text.size() != shown.size()))
-      HorStr(shownColumn, kClockRow, static_cast<int>(shown.size()), Yellow, Black, ' ');
+      HorStr(shownColumn, kClockRow, static_cast<int>(shown.size()), Role::Value, ' ');
     state.MonthString = MonthName(month);
-    XYstring(column, kClockRow, text, Yellow, Black);
+    XYstring(column, kClockRow, text, Role::Value);
     shown = text;
     shownColumn = column;
   }

@@ -25,7 +25,8 @@ struct MenuType {
 };
 using MenuPtr = MenuType*;
 
-// Attribute bytes of the current colour set (SetMenuColours picks the set).
+// Attribute bytes of the current colour set. SetMenuColours picks the set,
+// the colour set or the monochrome one, for the menus and every screen.
 extern uint8_t bNorm, bCharHi, bSelect;
 void SetMenuColours(bool mono);
 

@@ -9,13 +9,13 @@ namespace {
 struct NoticeLine {
   int x, y;
   const char* text;
-  Color colour;
+  Role role;
 };
 
 void ShowTimeZoneNotice(const NoticeLine (&lines)[5]) {
   ClrScr();
-  for (const auto& l : lines) XYstring(l.x, l.y, l.text, l.colour, Black);
-  XYstring(70, 25, "[any Key]", White, Black);
+  for (const auto& l : lines) XYstring(l.x, l.y, l.text, l.role);
+  XYstring(70, 25, "[any Key]", Role::Key);
   char ch;
   bool fk;
   InKey(ch, fk, Key);
@@ -25,21 +25,21 @@ void ShowTimeZoneNotice(const NoticeLine (&lines)[5]) {
 
 void HomeTimeZoneNotice() {
   static const NoticeLine lines[5] = {
-      {7, 10, "WARNING ....", LightRed},
-      {10, 12, "You have selected a Home QTH that does not include Time Zone data.", Yellow},
-      {10, 13, "   eg .... from either the Call Sign Data Base or a Grid Square", LightCyan},
-      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Yellow},
-      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Yellow}};
+      {7, 10, "WARNING ....", Role::Warning},
+      {10, 12, "You have selected a Home QTH that does not include Time Zone data.", Role::Text},
+      {10, 13, "   eg .... from either the Call Sign Data Base or a Grid Square", Role::Example},
+      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Role::Text},
+      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Role::Text}};
   ShowTimeZoneNotice(lines);
 }
 
 void StationsTimeZoneNotice() {
   static const NoticeLine lines[5] = {
-      {7, 10, "WARNING ....", LightRed},
-      {7, 12, "You have selected a HM or DX QTH that does not include Time Zone data.", Yellow},
-      {7, 13, "    eg .... from either the Call Sign Data Base or a Grid Square", LightCyan},
-      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Yellow},
-      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Yellow}};
+      {7, 10, "WARNING ....", Role::Warning},
+      {7, 12, "You have selected a HM or DX QTH that does not include Time Zone data.", Role::Text},
+      {7, 13, "    eg .... from either the Call Sign Data Base or a Grid Square", Role::Example},
+      {7, 15, "Accordingly, Local Times for that particular QTH will not be displayed", Role::Text},
+      {7, 17, "** If you wish Local Time then select a QTH from the ORVEK Data Base **", Role::Text}};
   ShowTimeZoneNotice(lines);
 }
 
@@ -53,8 +53,8 @@ void SelectDXFirstNotice() {
 void SettingsSavedNotice() {
   // In the place and the manner of the notice of a failed save, so that the
   // two read as a pair; good news needs a shorter look.
-  DoubleBox(12, 18, 68, 20, LightCyan, Black);
-  HorStr(13, 19, 55, Yellow, Black, ' ');
-  Center(19, " Set up Parameters saved to EME0.DAT ", Yellow, Black);
+  DoubleBox(12, 18, 68, 20, Role::NoticeFrame);
+  HorStr(13, 19, 55, Role::Text, ' ');
+  Center(19, " Set up Parameters saved to EME0.DAT ", Role::Text);
   Delay(2000);
 }

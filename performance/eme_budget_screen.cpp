@@ -46,13 +46,13 @@ constexpr int kCrossRowBatA = 19;
 constexpr int kBandX = 35;
 constexpr int kBandY = 6;
 
-void Cell(int x, int y, char c) { XYstring(x, y, std::string(1, c), Green, Black); }
+void Cell(int x, int y, char c) { XYstring(x, y, std::string(1, c), Role::Frame); }
 
 // A horizontal rule of the frame: fill between the ends, the given corner or
 // tee at each end and at every inner column.
 template <size_t N>
 void Rule(int row, const int (&columns)[N], char first, char inner, char last) {
-  HorStr(columns[0], row, columns[N - 1] - columns[0] + 1, Green, Black, state.A11);
+  HorStr(columns[0], row, columns[N - 1] - columns[0] + 1, Role::Frame, state.A11);
   Cell(columns[0], row, first);
   for (size_t i = 1; i + 1 < N; ++i) Cell(columns[i], row, inner);
   Cell(columns[N - 1], row, last);
@@ -71,34 +71,34 @@ BudgetStation StationOf(bool b) {
 
 // The value of a field as the table shows it, in the given colours; the
 // field's cells are blanked first so no figure of a longer one is left.
-void DrawField(int select, int fg, int bg) {
+void DrawField(int select, Role r) {
   const BudgetField& f = FieldOf(select);
   const int row = RowOf(select);
-  HorStr(f.column, row, f.room, Yellow, Black, ' ');
-  XYstring(f.column, row, FieldText(ValueOf(select), f.showWidth, f.showDecimals, f.room), fg, bg);
+  HorStr(f.column, row, f.room, Role::Value, ' ');
+  XYstring(f.column, row, FieldText(ValueOf(select), f.showWidth, f.showDecimals, f.room), r);
 }
 
 void DrawResult(int row, std::optional<double> value) {
-  XYstring(kResultColumn, row, std::string(kResultRoom, ' '), LightRed, Black);
-  XYstring(kResultColumn, row, FieldText(value, 2, 2, kResultRoom), LightRed, Black);
+  XYstring(kResultColumn, row, std::string(kResultRoom, ' '), Role::Result);
+  XYstring(kResultColumn, row, FieldText(value, 2, 2, kResultRoom), Role::Result);
 }
 
 void DrawStation(bool b, std::optional<double> pathLoss, std::optional<double> echoSN) {
   const int base = b ? BudgetStationB : 0;
   const int row = b ? BudgetRowB : BudgetRowA;
-  for (int i = 1; i <= BudgetFieldCount; ++i) DrawField(base + i, Yellow, Black);
-  XYstring(kPathLossColumn, row, std::string(kPathLossRoom, ' '), LightCyan, Black);
-  XYstring(kPathLossColumn, row, FieldText(pathLoss, 3, 1, kPathLossRoom), LightCyan, Black);
+  for (int i = 1; i <= BudgetFieldCount; ++i) DrawField(base + i, Role::Value);
+  XYstring(kPathLossColumn, row, std::string(kPathLossRoom, ' '), Role::Supplied);
+  XYstring(kPathLossColumn, row, FieldText(pathLoss, 3, 1, kPathLossRoom), Role::Supplied);
   DrawResult(row, echoSN);
 }
 
 // Step 2 of the key loop: band, results and values, then the small cursor.
 void ShowBudget() {
   GotoXY(kBandX, kBandY);
-  TextColor(Yellow);
+  TextColor(Role::Value);
   BudgetFreq();
   Freq_Band();
-  TextColor(Yellow);
+  TextColor(Role::Text);
   CursorSmall();
 }
 
@@ -107,11 +107,11 @@ void ShowBudget() {
 void EnterField() {
   const int s = work.SELECT;
   CursorOff();
-  DrawField(FieldLeft(s), Yellow, Black);
-  DrawField(FieldRight(s), Yellow, Black);
-  DrawField(OtherStation(s), Yellow, Black);
-  DrawField(s, Yellow, Cyan);
-  TextBackground(Black);
+  DrawField(FieldLeft(s), Role::Value);
+  DrawField(FieldRight(s), Role::Value);
+  DrawField(OtherStation(s), Role::Value);
+  DrawField(s, Role::Selection);
+  TextBackground(Role::Text);
   GotoXY(FieldOf(s).column, RowOf(s));
 }
 
@@ -135,12 +135,12 @@ void EditField() {
   const int s = work.SELECT;
   const BudgetField& f = FieldOf(s);
   CursorSmall();
-  TextColor(LightRed);
+  TextColor(Role::BudgetEntry);
   if (EnterNumber(ValueOf(s), TempOf(s), f.maximum, f.minimum, f.column, RowOf(s), f.chars, f.entryWidth,
                   f.entryDecimals, f.mask)) {
     TempOf(s) = ValueOf(s);
   }
-  TextColor(Yellow);
+  TextColor(Role::Text);
   // The entry blanks and writes around its field, over the table lines.
   Uprights(RowOf(s), kTableColumns);
 }
@@ -157,13 +157,13 @@ constexpr int kBeamColumn = 23;
 // in its four cells (the entry blanks and writes beside its field).
 void BeamLine(int row, const char* label, const double* width = nullptr) {
   const std::string degree(1, static_cast<char>(248));
-  XYstring(10, row, std::string(label) + "     " + degree, LightCyan, Black);
-  if (width) XYstring(kBeamColumn, row, FmtReal(*width, 4, 1), Yellow, Black);
-  TextColor(Yellow);
+  XYstring(10, row, std::string(label) + "     " + degree, Role::ToolLabel);
+  if (width) XYstring(kBeamColumn, row, FmtReal(*width, 4, 1), Role::Value);
+  TextColor(Role::Entry);
 }
 
 void AntennaGainCalc() {
-  XYstring(13, 17, "Antennae Gain", LightCyan, Black);
+  XYstring(13, 17, "Antennae Gain", Role::ToolHeading);
   double offered = BeamWidthOfGain(state.Ant_Gain);
   if (!std::isfinite(offered) || offered > kWidestBeam) offered = kWidestBeam;
   if (offered < kNarrowestBeam) offered = kNarrowestBeam;
@@ -177,12 +177,12 @@ void AntennaGainCalc() {
   double hPlane = ePlane;
   EnterNumber(hPlane, ePlane, kWidestBeam, kNarrowestBeam, kBeamColumn, 19, 4, 1, 1, "  ");
   state.BW = hPlane;
-  for (int row = 17; row <= 19; ++row) XYstring(10, row, std::string(18, ' '), Yellow, Black);
+  for (int row = 17; row <= 19; ++row) XYstring(10, row, std::string(18, ' '), Role::Text);
   if (const auto gain = GainOfBeamWidths(ePlane, hPlane)) {
     state.Ant_Gain = *gain;
     TempOf(6) = state.Ant_Gain;  // the gain field offers the computed gain next
   }
-  DrawField(6, Yellow, Black);
+  DrawField(6, Role::Value);
   work.SELECT = 6;
 }
 
@@ -193,8 +193,7 @@ void DrawScreen() {
 }  // namespace
 
 void Format5() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
   const SharedState& s = state;
   Rule(9, kTableColumns, s.A9, s.A21, s.A4);
@@ -214,7 +213,7 @@ void Format5() {
 }
 
 void Header5() {
-  Center(1, "EME BUDGET CALCULATOR", Yellow, Black);
+  Center(1, "EME BUDGET CALCULATOR", Role::Title);
   const struct {
     int x;
     const char* top;
@@ -226,34 +225,33 @@ void Header5() {
       {56, "Path Loss", "(Perigee)", 56}, {67, "S/N of", "Echo", 67},
   };
   for (const auto& h : headings) {
-    XYstring(h.x, 10, h.top, Yellow, Black);
-    XYstring(h.xBottom, 11, h.bottom, Yellow, Black);
+    XYstring(h.x, 10, h.top, Role::Text);
+    XYstring(h.xBottom, 11, h.bottom, Role::Text);
   }
-  XYstring(1, BudgetRowA, "Station A", LightRed, Black);
-  XYstring(1, BudgetRowB, "Station B", LightCyan, Black);
-  XYstring(30, kCrossRowAatB, "Station A", LightRed, Black);
-  XYstring(39, kCrossRowAatB, " as received by", LightGreen, Black);
-  XYstring(54, kCrossRowAatB, " Station B", LightCyan, Black);
-  XYstring(30, kCrossRowBatA, "Station B", LightCyan, Black);
-  XYstring(39, kCrossRowBatA, " as received by", LightGreen, Black);
-  XYstring(54, kCrossRowBatA, " Station A", LightRed, Black);
+  XYstring(1, BudgetRowA, "Station A", Role::StationA);
+  XYstring(1, BudgetRowB, "Station B", Role::StationB);
+  XYstring(30, kCrossRowAatB, "Station A", Role::StationA);
+  XYstring(39, kCrossRowAatB, " as received by", Role::Label);
+  XYstring(54, kCrossRowAatB, " Station B", Role::StationB);
+  XYstring(30, kCrossRowBatA, "Station B", Role::StationB);
+  XYstring(39, kCrossRowBatA, " as received by", Role::Label);
+  XYstring(54, kCrossRowBatA, " Station A", Role::StationA);
 
-  XYstring(5, 24, "[F2]", White, Black);
-  XYstring(9, 24, " Save Data", Yellow, Black);
-  XYstring(30, 24, "[+/-]", White, Black);
-  XYstring(35, 24, " Change Frequency", Yellow, Black);
-  XYstring(60, 24, "[F3]", White, Black);
-  XYstring(64, 24, " Ant Gain Calc.", Yellow, Black);
-  XYstring(5, 25, "[Esc]", White, Black);
-  XYstring(10, 25, " to Exit", Yellow, Black);
-  XYstring(30, 25, "[Return]", White, Black);
-  XYstring(38, 25, " to Enter Data", Yellow, Black);
-  XYstring(60, 25, std::string{static_cast<char>(27), static_cast<char>(18), static_cast<char>(26)}, White,
-           Black);
-  XYstring(63, 25, "  to Move Cursor", Yellow, Black);
+  XYstring(5, 24, "[F2]", Role::Key);
+  XYstring(9, 24, " Save Data", Role::KeyAction);
+  XYstring(30, 24, "[+/-]", Role::Key);
+  XYstring(35, 24, " Change Frequency", Role::KeyAction);
+  XYstring(60, 24, "[F3]", Role::Key);
+  XYstring(64, 24, " Ant Gain Calc.", Role::KeyAction);
+  XYstring(5, 25, "[Esc]", Role::Key);
+  XYstring(10, 25, " to Exit", Role::KeyAction);
+  XYstring(30, 25, "[Return]", Role::Key);
+  XYstring(38, 25, " to Enter Data", Role::KeyAction);
+  XYstring(60, 25, std::string{static_cast<char>(27), static_cast<char>(18), static_cast<char>(26)}, Role::Key);
+  XYstring(63, 25, "  to Move Cursor", Role::KeyAction);
 
-  Center(3, "Frequency Selection", LightGreen, Black);
-  SingleBox(34, 5, 46, 7, LightGreen, Black);
+  Center(3, "Frequency Selection", Role::Heading);
+  SingleBox(34, 5, 46, 7, Role::PanelFrame);
 }
 
 void BudgetFreq() {
@@ -311,7 +309,7 @@ void EME_Calc() {
         case MinusKey:
           state.B = static_cast<Integer>(k == PlusKey ? NextBand(state.B) : PreviousBand(state.B));
           ShowBudget();
-          DrawField(work.SELECT, Yellow, Cyan);
+          DrawField(work.SELECT, Role::Selection);
           GotoXY(FieldOf(work.SELECT).column, RowOf(work.SELECT));
           stay = true;
           break;

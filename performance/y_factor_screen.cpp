@@ -63,26 +63,26 @@ struct YVisit {
 
 const MarkerRow& RowOf(Marker m) { return kMarkers[static_cast<size_t>(m)]; }
 
-int IdleColour(Marker m) { return RowOf(m).quiet ? LightCyan : LightRed; }
+Role IdleRole(Marker m) { return RowOf(m).quiet ? Role::QuietSource : Role::NoiseSource; }
 
-void DrawMarker(Marker m, int fg) {
+void DrawMarker(Marker m, Role role) {
   const MarkerRow& r = RowOf(m);
-  XYstring(r.x, r.y, std::string(1, kMarkerChar), fg, Black);
+  XYstring(r.x, r.y, std::string(1, kMarkerChar), role);
 }
 
 void PlaceCursor(Marker m) {
-  DrawMarker(m, Yellow);
+  DrawMarker(m, Role::CursorMarker);
   GotoXY(RowOf(m).x, RowOf(m).y);
 }
 
 // A double-line panel split into four cells: single lines at rows 8 and 12,
 // a double line at row 10.
 void Panel(int x1, int x2) {
-  DoubleBox(x1, 6, x2, 14, Green, Black);
+  DoubleBox(x1, 6, x2, 14, Role::Frame);
   const auto split = [&](int row, int left, int fill, int right) {
-    HorStr(x1 + 1, row, x2 - x1 - 1, Green, Black, static_cast<char>(fill));
-    XYstring(x1, row, std::string(1, static_cast<char>(left)), Green, Black);
-    XYstring(x2, row, std::string(1, static_cast<char>(right)), Green, Black);
+    HorStr(x1 + 1, row, x2 - x1 - 1, Role::Frame, static_cast<char>(fill));
+    XYstring(x1, row, std::string(1, static_cast<char>(left)), Role::Frame);
+    XYstring(x2, row, std::string(1, static_cast<char>(right)), Role::Frame);
   };
   split(8, 199, 196, 182);
   split(10, 204, 205, 185);
@@ -91,81 +91,79 @@ void Panel(int x1, int x2) {
 
 // A source label on the frame, with a blank gap from its marker to one cell
 // past its name.
-void FrameLabel(int markerX, int y, int labelX, std::string_view label, int fg) {
-  HorStr(markerX, y, labelX + static_cast<int>(label.size()) + 1 - markerX, Green, Black, ' ');
-  XYstring(labelX, y, label, fg, Black);
+void FrameLabel(int markerX, int y, int labelX, std::string_view label, Role r) {
+  HorStr(markerX, y, labelX + static_cast<int>(label.size()) + 1 - markerX, Role::Frame, ' ');
+  XYstring(labelX, y, label, r);
 }
 
 void BandLine(int band) {
-  XYstring(29, 20, band == YBand144 ? "Calculations for 144 MHz" : "Calculations for 432 MHz", Yellow, Black);
+  XYstring(29, 20, band == YBand144 ? "Calculations for 144 MHz" : "Calculations for 432 MHz", Role::Value);
 }
 
 void DrawScreen(const YVisit& v) {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   ClrScr();
-  XYstring(3, 1, "VORDA COSMIC RADIO NOISE SOURCES.", Yellow, Black);
-  XYstring(49, 1, "Ref... VHF Communications 1/84", LightGreen, Black);
-  SingleBox(2, 4, 79, 17, Green, Black);
+  XYstring(3, 1, "VORDA COSMIC RADIO NOISE SOURCES.", Role::Title);
+  XYstring(49, 1, "Ref... VHF Communications 1/84", Role::Label);
+  SingleBox(2, 4, 79, 17, Role::Frame);
   Panel(12, 34);
   Panel(37, 54);
   Panel(57, 68);
 
-  XYstring(17, 7, "Noise Source", Green, Black);
-  XYstring(17, 11, "Quiet Source", Green, Black);
-  XYstring(39, 7, "Receiver Noise", Green, Black);
-  XYstring(40, 8, "Temperature", Green, Black);
-  XYstring(48, 9, kDegreeK, Green, Black);
-  XYstring(39, 11, "Receiver Noise", Green, Black);
-  XYstring(42, 12, "Figure", Green, Black);
-  XYstring(42, 13, "      dB", Green, Black);
-  XYstring(59, 7, "Antenna", Green, Black);
-  XYstring(59, 9, "     dBi", Green, Black);
-  XYstring(59, 11, "Y Factor", Green, Black);
-  XYstring(59, 13, "      dB", Green, Black);
+  XYstring(17, 7, "Noise Source", Role::FormLabel);
+  XYstring(17, 11, "Quiet Source", Role::FormLabel);
+  XYstring(39, 7, "Receiver Noise", Role::FormLabel);
+  XYstring(40, 8, "Temperature", Role::FormLabel);
+  XYstring(48, 9, kDegreeK, Role::FormLabel);
+  XYstring(39, 11, "Receiver Noise", Role::FormLabel);
+  XYstring(42, 12, "Figure", Role::FormLabel);
+  XYstring(42, 13, "      dB", Role::FormLabel);
+  XYstring(59, 7, "Antenna", Role::FormLabel);
+  XYstring(59, 9, "     dBi", Role::FormLabel);
+  XYstring(59, 11, "Y Factor", Role::FormLabel);
+  XYstring(59, 13, "      dB", Role::FormLabel);
 
-  XYstring(4, 7, "144 MHz", Yellow, Black);
-  XYstring(4, 14, "432 MHz", Yellow, Black);
-  XYstring(71, 6, "Antenna", Yellow, Black);
-  XYstring(71, 7, "Gain in", Yellow, Black);
-  XYstring(73, 8, "dBi", Yellow, Black);
-  XYstring(70, 14, "Y Factor", Yellow, Black);
+  XYstring(4, 7, "144 MHz", Role::Text);
+  XYstring(4, 14, "432 MHz", Role::Text);
+  XYstring(71, 6, "Antenna", Role::Text);
+  XYstring(71, 7, "Gain in", Role::Text);
+  XYstring(73, 8, "dBi", Role::Text);
+  XYstring(70, 14, "Y Factor", Role::Text);
 
-  FrameLabel(20, 4, 22, "Leo", LightCyan);
-  FrameLabel(40, 4, 42, "Aquarius", LightCyan);
-  FrameLabel(60, 4, 62, "Resistor", LightCyan);
-  FrameLabel(20, 17, 22, "Sagittarius", LightRed);
-  FrameLabel(40, 17, 42, "Cygnus", LightRed);
-  FrameLabel(60, 17, 62, "Taurus", LightRed);
-  XYstring(32, 18, "Cassiopeia", LightRed, Black);
-  XYstring(52, 18, "Omega M17", LightRed, Black);
+  FrameLabel(20, 4, 22, "Leo", Role::QuietSource);
+  FrameLabel(40, 4, 42, "Aquarius", Role::QuietSource);
+  FrameLabel(60, 4, 62, "Resistor", Role::QuietSource);
+  FrameLabel(20, 17, 22, "Sagittarius", Role::NoiseSource);
+  FrameLabel(40, 17, 42, "Cygnus", Role::NoiseSource);
+  FrameLabel(60, 17, 62, "Taurus", Role::NoiseSource);
+  XYstring(32, 18, "Cassiopeia", Role::NoiseSource);
+  XYstring(52, 18, "Omega M17", Role::NoiseSource);
 
-  XYstring(5, 24, std::string{static_cast<char>(27), static_cast<char>(18), static_cast<char>(26)}, White,
-           Black);
-  XYstring(9, 24, "Move around Screen", Yellow, Black);
-  XYstring(33, 24, "[CR]", White, Black);
-  XYstring(38, 24, "to Enter Data", Yellow, Black);
-  XYstring(55, 24, "[Esc]", White, Black);
-  XYstring(62, 24, "Return to Menu", Yellow, Black);
+  XYstring(5, 24, std::string{static_cast<char>(27), static_cast<char>(18), static_cast<char>(26)}, Role::Key);
+  XYstring(9, 24, "Move around Screen", Role::KeyAction);
+  XYstring(33, 24, "[CR]", Role::Key);
+  XYstring(38, 24, "to Enter Data", Role::KeyAction);
+  XYstring(55, 24, "[Esc]", Role::Key);
+  XYstring(62, 24, "Return to Menu", Role::KeyAction);
 
-  XYstring(17, 13, v.quiet, LightCyan, Black);
+  XYstring(17, 13, v.quiet, Role::QuietSource);
   BandLine(v.band);
 }
 
 void ShowPlaceholders() {
-  XYstring(41, 9, "xxxx.x ", Yellow, Black);
-  XYstring(48, 9, kDegreeK, Green, Black);
-  XYstring(42, 13, "xx.xx", Yellow, Black);
-  XYstring(47, 13, " dB", Green, Black);
+  XYstring(41, 9, "xxxx.x ", Role::Value);
+  XYstring(48, 9, kDegreeK, Role::FormLabel);
+  XYstring(42, 13, "xx.xx", Role::Value);
+  XYstring(47, 13, " dB", Role::FormLabel);
 }
 
 void ShowWarning(std::string_view headline, std::string_view advice) {
-  XYstring(41, 9, std::string(7, ' '), Yellow, Black);
-  XYstring(41, 13, std::string(7, ' '), Yellow, Black);
-  XYstring(1, 21, std::string(70, ' '), Yellow, Black);
-  XYstring(1, 22, std::string(70, ' '), Yellow, Black);
-  XYstring(25, 21, headline, LightRed + Blink, Black);
-  Center(22, advice, Yellow, Black);
+  XYstring(41, 9, std::string(7, ' '), Role::Text);
+  XYstring(41, 13, std::string(7, ' '), Role::Text);
+  XYstring(1, 21, std::string(70, ' '), Role::Text);
+  XYstring(1, 22, std::string(70, ' '), Role::Text);
+  XYstring(25, 21, headline, Role::Alarm);
+  Center(22, advice, Role::Text);
   ShowPlaceholders();
 }
 
@@ -178,32 +176,32 @@ int TemperatureColumn(double Tr) {
 }
 
 void ShowResult(const YFactorResult& r) {
-  XYstring(41, 9, std::string(7, ' '), Yellow, Black);
+  XYstring(41, 9, std::string(7, ' '), Role::Value);
   const int x = TemperatureColumn(r.Tr);
-  XYstring(x, 9, FmtReal(r.Tr, 46 - x - 1, 1), Yellow, Black);
+  XYstring(x, 9, FmtReal(r.Tr, 46 - x - 1, 1), Role::Value);
   if (r.F < 0) {
-    XYstring(41, 13, std::string(6, ' '), Yellow, Black);
+    XYstring(41, 13, std::string(6, ' '), Role::Value);
     return;
   }
-  XYstring(42, 13, std::string(5, ' '), Yellow, Black);
-  XYstring(r.F >= 10 ? 42 : 43, 13, FmtReal(r.F, 2, 2), Yellow, Black);
+  XYstring(42, 13, std::string(5, ' '), Role::Value);
+  XYstring(r.F >= 10 ? 42 : 43, 13, FmtReal(r.F, 2, 2), Role::Value);
 }
 
 // Recomputes and shows the result; returns the marker the cursor goes to.
 Marker Calculate(const YVisit& v) {
-  for (size_t i = 0; i < kMarkers.size(); ++i) DrawMarker(static_cast<Marker>(i), IdleColour(static_cast<Marker>(i)));
-  XYstring(1, 21, std::string(70, ' '), Yellow, Black);
-  XYstring(1, 22, std::string(70, ' '), Yellow, Black);
+  for (size_t i = 0; i < kMarkers.size(); ++i) DrawMarker(static_cast<Marker>(i), IdleRole(static_cast<Marker>(i)));
+  XYstring(1, 21, std::string(70, ' '), Role::Text);
+  XYstring(1, 22, std::string(70, ' '), Role::Text);
   BandLine(v.band);
-  XYstring(59, 9, FieldText(v.G, 2, 1, 5), Yellow, Black);
-  XYstring(60, 13, FieldText(v.Y, 2, 2, 4), Yellow, Black);
-  XYstring(17, 9, v.noise, LightRed, Black);
+  XYstring(59, 9, FieldText(v.G, 2, 1, 5), Role::Value);
+  XYstring(60, 13, FieldText(v.Y, 2, 2, 4), Role::Value);
+  XYstring(17, 9, v.noise, Role::NoiseSource);
 
   const YFactorResult r = YFactorReceiver(v.band, v.G, v.Y, v.noise, v.quiet);
   switch (r.outcome) {
     case YOutcome::ResistorRefused:
       ShowPlaceholders();
-      XYstring(15, 21, "Resistor can only be used as a Quiet Source on 144 MHz", Yellow, Black);
+      XYstring(15, 21, "Resistor can only be used as a Quiet Source on 144 MHz", Role::Text);
       return M144;
     case YOutcome::Negative:
       ShowWarning("*** Negative Value Computed ***", "Either Y Factor is too High or Antenna Gain is too Low");
@@ -246,20 +244,20 @@ void Choose(YVisit& v) {
       break;
     case Choice::Quiet:
       v.quiet = r.name;
-      XYstring(17, 13, std::string(11, ' '), LightCyan, Black);
-      XYstring(17, 13, v.quiet, LightCyan, Black);
+      XYstring(17, 13, std::string(11, ' '), Role::QuietSource);
+      XYstring(17, 13, v.quiet, Role::QuietSource);
       break;
     case Choice::Noise:
       v.noise = r.name;
-      XYstring(17, 9, std::string(11, ' '), LightRed, Black);
-      XYstring(17, 9, v.noise, LightRed, Black);
+      XYstring(17, 9, std::string(11, ' '), Role::NoiseSource);
+      XYstring(17, 9, v.noise, Role::NoiseSource);
       break;
     case Choice::TypeGain:
-      TextColor(Yellow);
+      TextColor(Role::Entry);
       EnterNumber(v.G, 50, 0, 59, 9, 2, 1, "xx.x");
       break;
     case Choice::TypeY:
-      TextColor(Yellow);
+      TextColor(Role::Entry);
       EnterNumber(v.Y, 9.99, kSmallestY, 60, 13, 2, 2, "x.xx");
       break;
   }
@@ -304,7 +302,7 @@ void YNoise() {
       case RightArrow:
       case UpArrow:
       case DownArrow:
-        DrawMarker(v.cursor, IdleColour(v.cursor));
+        DrawMarker(v.cursor, IdleRole(v.cursor));
         v.cursor = Move(v.cursor, k);
         break;
       default:

@@ -23,10 +23,14 @@ double ColdestSky() {
   return s.B == 1 ? coldest * kFiftyMHzScale : coldest;
 }
 
-double DegradationDb(double ro, double skyK) {
-  const double receiver = ReceiverTemperature(state.Rx_NF);
+DegradationReference DegradationReferenceNow() { return {ColdestSky(), ReceiverTemperature(state.Rx_NF)}; }
+
+double DegradationDb(double ro, double skyK) { return DegradationDb(ro, skyK, DegradationReferenceNow()); }
+
+double DegradationDb(double ro, double skyK, const DegradationReference& reference) {
+  const double receiver = reference.receiverK;
   double db = 40 * std::log10(std::max(ro, PerigeeDistance()) / PerigeeDistance());
-  const double best = ColdestSky() + receiver;
+  const double best = reference.coldestSky + receiver;
   const double now = skyK + receiver;
   if (best > 0 && now > best) db += 10 * std::log10(now / best);
   return std::isfinite(db) ? db : 0;

@@ -9,7 +9,7 @@
 #include "astro/angles.h"
 #include "astro/ephemeris_model.h"
 #include "astro/time_scales.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/format.h"
 #include "planner/minute_sweep.h"
 #include "planner/sun_mark.h"
@@ -31,18 +31,18 @@ constexpr auto kScaleDot = static_cast<uint8_t>(250);
 
 struct Glyph {
   uint8_t ch;
-  Color fg;
+  Role role;
 };
 
 // How each kind of column looks.
-constexpr Glyph kWindowGlyphs[] = {{kMedium, Green}, {kDark, LightGreen}, {kFull, LightGreen}};  // by ElevationBand
-constexpr Glyph kPartialGlyph{kLight, LightGreen};
-constexpr Glyph kHomeOnlyGlyph{kUpperHalf, Red};
-constexpr Glyph kDXOnlyGlyph{kLowerHalf, Cyan};
-constexpr Glyph kTickGlyph{kScaleDot, DarkGray};
-constexpr Glyph kNowGlyph{kNow, White};
-constexpr Glyph kTodayGlyph{kTriangle, White};
-constexpr uint8_t kCursorAttr = Attr(Black, LightGray);
+constexpr Glyph kWindowGlyphs[] = {{kMedium, Role::WindowLow}, {kDark, Role::WindowMid}, {kFull, Role::WindowHigh}};  // by ElevationBand
+constexpr Glyph kPartialGlyph{kLight, Role::WindowPartial};
+constexpr Glyph kHomeOnlyGlyph{kUpperHalf, Role::HomeOnly};
+constexpr Glyph kDXOnlyGlyph{kLowerHalf, Role::DxOnly};
+constexpr Glyph kTickGlyph{kScaleDot, Role::ScaleTick};
+constexpr Glyph kNowGlyph{kNow, Role::NowMark};
+constexpr Glyph kTodayGlyph{kTriangle, Role::TodayMark};
+constexpr Role kCursorRole = Role::PlannerCursor;
 constexpr int kPreciseMarkX = 73;  // "Precise*" ends in the last column
 constexpr std::string_view kHorizonMark = "  Horizon";  // a horizon profile is in force
 
@@ -50,8 +50,8 @@ constexpr std::string_view kHorizonMark = "  Horizon";  // a horizon profile is 
 class RowWriter {
  public:
   explicit RowWriter(PictureRow& row) : row_(row) {}
-  void Text(int x, std::string_view text, Color fg) {
-    for (char c : text) Cell(x++, static_cast<uint8_t>(c), Attr(fg, Black));
+  void Text(int x, std::string_view text, Role role) {
+    for (char c : text) Cell(x++, static_cast<uint8_t>(c), RoleAttr(role));
   }
   void Cell(int x, uint8_t ch, uint8_t at) {
     if (x >= 1 && x <= ScreenCols) row_[static_cast<size_t>(x - 1)] = {ch, at};
@@ -63,13 +63,13 @@ class RowWriter {
 
 PictureRow BlankRow() {
   PictureRow row;
-  row.fill({' ', Attr(LightGray, Black)});
+  row.fill({' ', RoleAttr(Role::Blank)});
   return row;
 }
 
-PictureRow TextRow(std::string_view text, Color fg) {
+PictureRow TextRow(std::string_view text, Role role) {
   PictureRow row = BlankRow();
-  RowWriter(row).Text(1, text, fg);
+  RowWriter(row).Text(1, text, role);
   return row;
 }
 
@@ -133,7 +133,7 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark, bool pro
   PictureRow row = BlankRow();
   RowWriter w(row);
   constexpr int kTextX = 15;
-  w.Text(1, "WINDOW PLANNER", LightGreen);
+  w.Text(1, "WINDOW PLANNER", Role::Heading);
   const std::string mark = withMark && !days.empty() ? EphemerisMark(MarkMoment(days), profile) : std::string();
   const int markX = profile ? ScreenCols + 1 - static_cast<int>(mark.size()) : kPreciseMarkX;
   std::string mhz = MHzText();
@@ -145,12 +145,12 @@ PictureRow TitleRow(const std::vector<PlannerDay>& days, bool withMark, bool pro
   int end = mark.empty() ? ScreenCols : markX - 2;
   if (profile) {
     end -= static_cast<int>(kHorizonMark.size());
-    w.Text(end + 1, kHorizonMark, LightCyan);
+    w.Text(end + 1, kHorizonMark, Role::ModelMark);
   }
   const int room = end + 1 - kTextX - static_cast<int>(head.size() + rest.size());
   if (static_cast<int>(dx.size()) > room) dx.resize(static_cast<size_t>(std::max(room, 1)));
-  w.Text(kTextX, head + dx + rest, Yellow);
-  if (!mark.empty()) w.Text(markX, mark, LightCyan);
+  w.Text(kTextX, head + dx + rest, Role::Title);
+  if (!mark.empty()) w.Text(markX, mark, Role::ModelMark);
   return row;
 }
 
@@ -162,44 +162,44 @@ std::optional<PictureRow> ModelRow(const std::vector<PlannerDay>& days) {
   const std::string note = days.empty() ? std::string() : EphemerisNote(MarkMoment(days));
   const size_t start = note.find_first_not_of(' ');
   if (start == std::string::npos) return std::nullopt;
-  return TextRow(note.substr(start), LightCyan);
+  return TextRow(note.substr(start), Role::ModelMark);
 }
 
 void FigureHeadings(RowWriter& w, bool units) {
   if (!units) {
-    w.Text(kLengthX, "Total", LightGreen);
-    w.Text(kHighestX, "El", LightGreen);
-    w.Text(kDecX, "Dec", LightGreen);
-    w.Text(kLossX, "Loss", LightGreen);
-    w.Text(kSkyX, " Sky", LightGreen);
-    w.Text(kDegradeX + 1, "Degr", LightGreen);
+    w.Text(kLengthX, "Total", Role::Label);
+    w.Text(kHighestX, "El", Role::Label);
+    w.Text(kDecX, "Dec", Role::Label);
+    w.Text(kLossX, "Loss", Role::Label);
+    w.Text(kSkyX, " Sky", Role::Label);
+    w.Text(kDegradeX + 1, "Degr", Role::Label);
     return;
   }
-  w.Text(kLengthX, "hh:mm", LightGreen);
-  w.Text(kHighestX, Degrees(" "), LightGreen);
-  w.Text(kDecX, Degrees("  "), LightGreen);
-  w.Text(kLossX, "  dB", LightGreen);
-  w.Text(kSkyX, Degrees("  ") + "K", LightGreen);
-  w.Text(kDegradeX + 1, "  dB", LightGreen);
+  w.Text(kLengthX, "hh:mm", Role::Label);
+  w.Text(kHighestX, Degrees(" "), Role::Label);
+  w.Text(kDecX, Degrees("  "), Role::Label);
+  w.Text(kLossX, "  dB", Role::Label);
+  w.Text(kSkyX, Degrees("  ") + "K", Role::Label);
+  w.Text(kDegradeX + 1, "  dB", Role::Label);
 }
 
 // Hour labels every 3 hours over the grid, each at the column holding the
 // labelled moment (UTC minute); one that would run past the grid's end
 // stands a column early.
-void HourLabels(RowWriter& w, int offsetMinutes, Color fg) {
+void HourLabels(RowWriter& w, int offsetMinutes, Role role) {
   for (int hour = 0; hour < 24; hour += kScaleHours) {
     int utcMinute = (hour * 60 - offsetMinutes) % kMinutesPerDay;
     if (utcMinute < 0) utcMinute += kMinutesPerDay;
     const int column = std::min(utcMinute / kSliceMinutes, kPlannerColumns - 2);
-    w.Text(kGridX + column, FmtZero(hour, 2), fg);
+    w.Text(kGridX + column, FmtZero(hour, 2), role);
   }
 }
 
 PictureRow UtcScaleRow() {
   PictureRow row = BlankRow();
   RowWriter w(row);
-  w.Text(kLabelX, "UTC", LightGreen);
-  HourLabels(w, 0, LightGreen);
+  w.Text(kLabelX, "UTC", Role::Label);
+  HourLabels(w, 0, Role::Label);
   FigureHeadings(w, false);
   return row;
 }
@@ -208,8 +208,8 @@ PictureRow LocalScaleRow() {
   PictureRow row = BlankRow();
   RowWriter w(row);
   if (!state.InvalidHMTime) {
-    w.Text(kLabelX, "Local", Yellow);
-    HourLabels(w, HomeOffsetMinutes(), Yellow);
+    w.Text(kLabelX, "Local", Role::ColumnHeading);
+    HourLabels(w, HomeOffsetMinutes(), Role::ColumnHeading);
   }
   FigureHeadings(w, true);
   return row;
@@ -219,7 +219,7 @@ PictureRow LocalScaleRow() {
 // the Sun is near, the sun mark in that shade's colour, so that the window
 // is still read by its colour.
 Glyph ColumnGlyph(const PlannerColumn& c, int column) {
-  Glyph g{' ', LightGray};
+  Glyph g{' ', Role::Blank};
   switch (c.state) {
     case ColumnState::Window:
       g = kWindowGlyphs[static_cast<size_t>(BandOf(c.lowestEl))];
@@ -247,22 +247,22 @@ PictureRow DayRow(const PlannerDay& day, const PageMarks& marks, int index) {
   RowWriter w(row);
   const bool today = day.dn == marks.nowDn;
   const DayName name = NameOf(day.dn);
-  w.Text(kLabelX, name.weekday + " " + name.date, today ? White : Yellow);
-  if (today) w.Cell(kTodayX, kTodayGlyph.ch, Attr(kTodayGlyph.fg, Black));
+  w.Text(kLabelX, name.weekday + " " + name.date, today ? Role::TodayMark : Role::DayLabel);
+  if (today) w.Cell(kTodayX, kTodayGlyph.ch, RoleAttr(kTodayGlyph.role));
   for (int c = 0; c < kPlannerColumns; ++c) {
     Glyph g = ColumnGlyph(day.columns[static_cast<size_t>(c)], c);
     if (today && marks.nowMinute / kSliceMinutes == c) g = kNowGlyph;
     const bool cursor = marks.cursorOn && marks.cursorDay == index && marks.cursorColumn == c;
-    w.Cell(kGridX + c, g.ch, cursor ? kCursorAttr : Attr(g.fg, Black));
+    w.Cell(kGridX + c, g.ch, RoleAttr(cursor ? kCursorRole : g.role));
   }
   const std::string total = HoursMinutes(day.windowMinutes);
-  w.Text(kLengthX + 5 - static_cast<int>(total.size()), total, Yellow);
+  w.Text(kLengthX + 5 - static_cast<int>(total.size()), total, Role::Value);
   if (day.bestMinute < 0) return row;
-  w.Text(kHighestX, Figure(day.highestEl, 2, 0), Yellow);
-  w.Text(kDecX, Figure(FNA(day.best.declination), 3, 0), Yellow);
-  w.Text(kLossX, Figure(day.best.pathLoss, 4, 1), Yellow);
-  w.Text(kSkyX, day.best.sky, LightRed);
-  w.Text(kDegradeX, FmtReal(day.degradationDb, 5, 1), Yellow);
+  w.Text(kHighestX, Figure(day.highestEl, 2, 0), Role::Value);
+  w.Text(kDecX, Figure(FNA(day.best.declination), 3, 0), Role::Value);
+  w.Text(kLossX, Figure(day.best.pathLoss, 4, 1), Role::Value);
+  w.Text(kSkyX, day.best.sky, Role::Sky);
+  w.Text(kDegradeX, FmtReal(day.degradationDb, 5, 1), Role::Value);
   return row;
 }
 
@@ -284,7 +284,7 @@ std::vector<LegendItem> LegendItems(const PlannerSettings& settings, bool star) 
       {kWindowGlyphs[1], Degrees("10-30"), Degrees("10-30")},
       {kWindowGlyphs[2], Degrees(">30"), Degrees(">30")},
       {kPartialGlyph, share + " min", share + "m"},
-      {{kSun, LightGreen}, "Sun", "Sun"},
+      {{kSun, Role::SunMark}, "Sun", "Sun"},
       {kHomeOnlyGlyph, "Home only", "Home"},
       {kDXOnlyGlyph, "DX only", "DX"},
       {kTickGlyph, tick + " h", tick + "h"},
@@ -292,9 +292,9 @@ std::vector<LegendItem> LegendItems(const PlannerSettings& settings, bool star) 
   };
   if (settings.minElDeg > 0) {
     const std::string el = MinElText(settings.minElDeg);
-    items.push_back({{0, LightGreen}, el, el, true});
+    items.push_back({{0, Role::Label}, el, el, true});
   }
-  if (star) items.push_back({{0, LightCyan}, "*UTC past its known leap seconds", "*past leap s.", true});
+  if (star) items.push_back({{0, Role::ModelMark}, "*UTC past its known leap seconds", "*past leap s.", true});
   return items;
 }
 
@@ -324,13 +324,13 @@ PictureRow LegendRow(const PlannerSettings& settings, bool star) {
   RowWriter w(row);
   int x = 1;
   if (layout->title) {
-    w.Text(x, "Window", LightGreen);
+    w.Text(x, "Window", Role::Label);
     x += 7;
   }
   for (const LegendItem& item : items) {
-    if (item.glyph.ch) w.Cell(x++, item.glyph.ch, Attr(item.glyph.fg, Black));
+    if (item.glyph.ch) w.Cell(x++, item.glyph.ch, RoleAttr(item.glyph.role));
     const std::string& text = textOf(item, *layout);
-    w.Text(x, text, item.glyph.ch ? LightGreen : item.glyph.fg);
+    w.Text(x, text, item.glyph.ch ? Role::Label : item.glyph.role);
     x += static_cast<int>(text.size()) + layout->gap;
   }
   return row;
@@ -375,28 +375,28 @@ std::vector<PictureRow> LegendNotes(const PlannerSettings& settings, bool star) 
   for (const std::string& line : SkyNotes(settings)) lines.push_back(line);
   if (star) lines.push_back("Precise*: the precise ephemeris, with UTC past the leap seconds it knows.");
   std::vector<PictureRow> rows;
-  for (const std::string& line : lines) rows.push_back(TextRow(line, LightGreen));
+  for (const std::string& line : lines) rows.push_back(TextRow(line, Role::Legend));
   return rows;
 }
 
 PictureRow ReadoutRow(double dn, const MinuteFigures& f) {
   PictureRow row = BlankRow();
   RowWriter w(row);
-  w.Text(1, NameOf(dn).date, Yellow);
-  w.Text(7, f.utc, Yellow);
-  w.Text(13, "HM", LightRed);
-  w.Text(16, FmtReal(FNA(f.homeAz), 5, 1), LightGreen);
-  w.Text(22, FmtReal(FNA(f.homeEl), 4, 1), LightGreen);
-  w.Text(28, "DX", LightCyan);
-  w.Text(31, FmtReal(FNA(f.dxAz), 5, 1), LightGreen);
-  w.Text(37, FmtReal(FNA(f.dxEl), 4, 1), LightGreen);
-  w.Text(43, "Dop", Yellow);
-  w.Text(47, DopplerField(f.d1), LightGreen);
-  w.Text(53, DopplerField(f.d2), LightGreen);
-  w.Text(60, "Pol", Yellow);
-  w.Text(64, FmtReal(f.polarisation, 3, 0), LightGreen);
-  w.Text(69, "Sky", Yellow);
-  w.Text(73, f.sky, LightRed);
+  w.Text(1, NameOf(dn).date, Role::Value);
+  w.Text(7, f.utc, Role::Value);
+  w.Text(13, "HM", Role::HomeStation);
+  w.Text(16, FmtReal(FNA(f.homeAz), 5, 1), Role::Figure);
+  w.Text(22, FmtReal(FNA(f.homeEl), 4, 1), Role::Figure);
+  w.Text(28, "DX", Role::DxStation);
+  w.Text(31, FmtReal(FNA(f.dxAz), 5, 1), Role::Figure);
+  w.Text(37, FmtReal(FNA(f.dxEl), 4, 1), Role::Figure);
+  w.Text(43, "Dop", Role::DetailLabel);
+  w.Text(47, DopplerField(f.d1), Role::Figure);
+  w.Text(53, DopplerField(f.d2), Role::Figure);
+  w.Text(60, "Pol", Role::DetailLabel);
+  w.Text(64, FmtReal(f.polarisation, 3, 0), Role::Figure);
+  w.Text(69, "Sky", Role::DetailLabel);
+  w.Text(73, f.sky, Role::Sky);
   return row;
 }
 
@@ -411,9 +411,9 @@ PictureRow HintRow() {
                             {"[F1]", " Legend"},     {"[F10]", " Print"},     {"[Esc]", " Back"}};
   int x = 1;
   for (const Hint& h : hints) {
-    w.Text(x, h.key, White);
+    w.Text(x, h.key, Role::Key);
     x += static_cast<int>(std::string_view(h.key).size());
-    w.Text(x, h.text, Yellow);
+    w.Text(x, h.text, Role::KeyAction);
     x += static_cast<int>(std::string_view(h.text).size()) + 1;
   }
   return row;
@@ -450,13 +450,13 @@ PlannerPicture ScreenPicture(const std::vector<PlannerDay>& all, const PageMarks
   if (overlay.legend) {
     // The notes over the last days, a blank row above them.
     std::vector<PictureRow> notes = LegendNotes(settings, star);
-    if (!overlay.keys.empty()) notes.push_back(TextRow(overlay.keys, Yellow));
+    if (!overlay.keys.empty()) notes.push_back(TextRow(overlay.keys, Role::Text));
     const size_t first = kLegendRow - 2 - notes.size();
     p.rows[first] = BlankRow();
     std::copy(notes.begin(), notes.end(), p.rows.begin() + static_cast<long>(first + 1));
   }
   if (!overlay.notice.empty())
-    p.rows.push_back(TextRow(overlay.notice, overlay.refused ? LightRed : LightGreen));
+    p.rows.push_back(TextRow(overlay.notice, overlay.refused ? Role::Warning : Role::Done));
   else if (marks.cursorOn && !overlay.legend && marks.cursorDay < static_cast<int>(days.size()))
     p.rows.push_back(ReadoutRow(days[static_cast<size_t>(marks.cursorDay)].dn, cursor));
   else

@@ -8,10 +8,9 @@
 #include "shared/state.h"
 
 void ShowPrinterNotice() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Box);
   Box(1, 28, 21, 54, 23);
-  TextColor(LightRed);
+  TextColor(Role::Warning);
   GotoXY(29, 22);
   Write("    Turn Printer On!!    ");
   Delay(4000);

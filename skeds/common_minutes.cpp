@@ -44,6 +44,7 @@ void CommonMinutes::Advance(SkedMinute end) {
   EphemerisModel& model = Ephemeris();
   const double band = state.BAND;
   const double minEl = home_.MinElDeg();
+  const OperatorSky* sky = home_.Sky();
   common_.resize(Index(end), 0);
   lowEl_.resize(Index(end), 0);
   for (; next_ < end; ++next_) {
@@ -56,7 +57,7 @@ void CommonMinutes::Advance(SkedMinute end) {
     const bool opens = g == first_ || !common_[Index(g - 1)];
     const bool sample = known && dxView_.up && (opens || g - lastSample_ >= kSampleStride);
     if (!known || sample) {
-      dxView_ = PlannerViewOf(model.Moon(home_.MomentOf(g), dx_, nullptr, band).home, minEl);
+      dxView_ = PlannerViewOf(model.Moon(home_.MomentOf(g), dx_, nullptr, band).home, minEl, sky, StationSide::DX);
       dxKnownTo_ = g + dxView_.holdsFor;
     }
     if (!dxView_.up) continue;

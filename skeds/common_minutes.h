@@ -1,7 +1,8 @@
 #pragma once
 // One DX station's common minutes with the home station (the Moon up at both
-// by the planner's rule) and their lower elevations, worked out in the order
-// of time as far as they are asked for, from the home station's shared
+// by the planner's rule, under the home minutes' sky) and their lower
+// elevations (the home one apparent with refraction on), worked out in the
+// order of time as far as they are asked for, from the home station's shared
 // minutes and the DX station's own Moon.
 #include <vector>
 

@@ -12,8 +12,8 @@ DayAndMinute SplitMinute(SkedMinute g) {
   return {day, static_cast<int>(minute)};
 }
 
-HomeMinutes::HomeMinutes(const Station& home, double firstDn, double minElDeg)
-    : home_(home), firstDn_(firstDn), minElDeg_(minElDeg) {}
+HomeMinutes::HomeMinutes(const Station& home, double firstDn, double minElDeg, const OperatorSky* sky)
+    : home_(home), firstDn_(firstDn), minElDeg_(minElDeg), sky_(sky) {}
 
 UtcMoment HomeMinutes::MomentOf(SkedMinute g) {
   // MinuteMoment's, with the year of each day found once.
@@ -39,7 +39,8 @@ const HomeMinutes::DayViews& HomeMinutes::Day(long day) {
         v = before;
         --v.holdsFor;
       } else {
-        v = PlannerViewOf(model.Moon(MomentOf(day * kMinutesPerDay + m), home_, nullptr, state.BAND).home, minElDeg_);
+        const Sighting sight = model.Moon(MomentOf(day * kMinutesPerDay + m), home_, nullptr, state.BAND).home;
+        v = PlannerViewOf(sight, minElDeg_, sky_, StationSide::Home);
       }
       before = v;
     }

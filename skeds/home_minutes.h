@@ -1,6 +1,7 @@
 #pragma once
 // The home station's Moon at every minute of a run of days, by the planner's
-// rule, worked out once and read by every DX station planned against it.
+// rule under the operator's sky, worked out once and read by every DX station
+// planned against it.
 #include <array>
 #include <map>
 #include <memory>
@@ -22,12 +23,14 @@ DayAndMinute SplitMinute(SkedMinute g);
 
 class HomeMinutes {
  public:
-  HomeMinutes(const Station& home, double firstDn, double minElDeg);
+  // The sky, when given, outlives the minutes; none: the tables' rule alone.
+  HomeMinutes(const Station& home, double firstDn, double minElDeg, const OperatorSky* sky);
   HomeMinutes(const HomeMinutes&) = delete;
   HomeMinutes& operator=(const HomeMinutes&) = delete;
 
   double FirstDn() const { return firstDn_; }
   double MinElDeg() const { return minElDeg_; }
+  const OperatorSky* Sky() const { return sky_; }
   // The moment of a minute, exactly as the planner asks the astronomy for it.
   UtcMoment MomentOf(SkedMinute g);
   // Home's Moon at a minute (worked out with its day the first time asked).
@@ -42,6 +45,7 @@ class HomeMinutes {
  private:
   Station home_;
   double firstDn_, minElDeg_;
+  const OperatorSky* sky_;
   std::map<long, std::unique_ptr<DayViews>> days_;
   std::map<long, int> years_;  // the sidereal year of each day asked about
   long lastDay_ = 0;

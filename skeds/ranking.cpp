@@ -8,9 +8,9 @@
 namespace {
 
 // The planner's degradation figure at a minute of the run.
-double DegradationAt(double firstDn, SkedMinute g) {
+double DegradationAt(double firstDn, SkedMinute g, const OperatorSky* sky) {
   const DayAndMinute d = SplitMinute(g);
-  const MinuteFigures f = FiguresAt(firstDn + static_cast<double>(d.day), d.minute);
+  const MinuteFigures f = FiguresAt(firstDn + static_cast<double>(d.day), d.minute, sky);
   return DegradationDb(f.ro, f.skyK);
 }
 
@@ -33,7 +33,7 @@ StationRank RankOne(HomeMinutes& home, const SkedStation& st, int days, const Sk
     SkedDay& day = r.days[d];
     if (day.best < 0) continue;
     const SkedWindow& w = r.windows[static_cast<size_t>(day.best)];
-    day.degradationDb = DegradationAt(home.FirstDn(), w.best);
+    day.degradationDb = DegradationAt(home.FirstDn(), w.best, rules.Sky());
     if (r.bestDay < 0) {
       r.bestDay = static_cast<int>(d);
       continue;
@@ -60,7 +60,7 @@ SkedRanking RankStations(const std::vector<SkedStation>& stations, const Station
   ranking.firstDn = firstDn;
   ranking.days = std::max(days, 0);
   ranking.rules = rules;
-  HomeMinutes homeMinutes(home, firstDn, rules.minElDeg);
+  HomeMinutes homeMinutes(home, firstDn, rules.minElDeg, rules.Sky());
   for (size_t i = 0; i < stations.size(); ++i) {
     StationRank r;
     if (stations[i].Usable()) r = RankOne(homeMinutes, stations[i], ranking.days, rules);

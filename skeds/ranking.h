@@ -2,14 +2,20 @@
 // Which stations share windows with the home station over a run of days, by
 // the planner's own rule, and how good they are: ranked by total window
 // minutes, ties by the degradation at the best moment.
+#include <memory>
 #include <vector>
 
+#include "horizon/operator_sky.h"
 #include "skeds/sked_station.h"
 #include "skeds/sked_windows.h"
 
 struct SkedRules {
   double minElDeg = 0;  // the planner's minimum elevation (planner_min_el)
   int minMinutes = 0;   // windows shorter than this are left out
+  // The operator's sky every minute is counted under, as the planner's;
+  // none: the tables' rule alone.
+  std::shared_ptr<const OperatorSky> sky = nullptr;
+  const OperatorSky* Sky() const { return sky.get(); }
 };
 
 // A day's figures as the planner's day gives them: its windows are those

@@ -44,40 +44,44 @@ void Choose(RankingView& v, int row) { v.chosen = std::clamp(row, 0, std::max(Ro
 
 }  // namespace
 
-RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg) {
+RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg,
+                            std::shared_ptr<const OperatorSky> sky) {
   RankingView v;
   v.stations = std::move(stations);
   v.home = HomeOfState();
-  v.ranking = RankStations(v.stations, Home_Station(), firstDn, days, {.minElDeg = minElDeg, .minMinutes = 0});
+  v.ranking = RankStations(v.stations, Home_Station(), firstDn, days,
+                           {.minElDeg = minElDeg, .minMinutes = 0, .sky = std::move(sky)});
   return v;
 }
 
 void DrawRanking(const RankingView& v) {
   const std::vector<std::string> heading = RankingHeading(v.ranking, v.home);
-  ShowRow(kListTitleRow, heading[0], Yellow);
-  ShowRow(kListTitleRow + 1, heading[2], LightGreen);
-  ShowRow(kListTitleRow + 2, heading[3], LightGreen);
+  ShowRow(kListTitleRow, heading[0], Role::Title);
+  ShowRow(kListTitleRow + 1, heading[heading.size() - 2], Role::Label);
+  ShowRow(kListTitleRow + 2, heading.back(), Role::Label);
   const int first = PageOf(v.chosen) * kStationsPerPage;
   for (int i = 0; i < kStationsPerPage; ++i) {
     const int row = first + i;
     if (row >= Rows(v)) {
-      ShowRow(kFirstStationRow + i, "", LightGray);
+      ShowRow(kFirstStationRow + i, "", Role::Blank);
       continue;
     }
     const StationRank& r = v.ranking.rows[static_cast<size_t>(row)];
     const std::string line = RankingLine(r, v.stations, v.ranking.firstDn);
-    if (row == v.chosen) ShowRow(kFirstStationRow + i, line, Black, LightGray);
-    else ShowRow(kFirstStationRow + i, line, v.stations[r.station].Usable() ? White : LightRed);
+    if (row == v.chosen) ShowRow(kFirstStationRow + i, line, Role::ChosenLine);
+    else ShowRow(kFirstStationRow + i, line, v.stations[r.station].Usable() ? Role::ListLine : Role::UnusableLine);
   }
   if (!v.notice.empty()) {
-    ShowRow(kStatusRow, v.notice, v.refused ? LightRed : LightGreen);
+    ShowRow(kStatusRow, v.notice, v.refused ? Role::Warning : Role::Done);
   } else if (Rows(v) == 0) {
-    ShowRow(kStatusRow, "No stations: EMEDUBUS.TXT and EME2.DAT from entry 421 on name none", LightRed);
+    ShowRow(kStatusRow, "No stations: EMEDUBUS.TXT and EME2.DAT from entry 421 on name none", Role::Warning);
   } else {
+    // The rule, or what the horizon settings add to it when they do.
+    const std::string rule = heading.size() > 4 ? heading[2] : heading[1].substr(0, heading[1].find(';'));
     const int last = std::min(first + kStationsPerPage, Rows(v));
     ShowRow(kStatusRow, "Stations " + std::to_string(first + 1) + "-" + std::to_string(last) + " of " +
-                            std::to_string(Rows(v)) + "   " + heading[1].substr(0, heading[1].find(';')),
-            LightGreen);
+                            std::to_string(Rows(v)) + "   " + rule,
+            Role::Status);
   }
   ShowHints(kListHintRow, {{"[Up Down]", " Station"},
                        {"[PgUp PgDn]", " Page"},
@@ -131,15 +135,15 @@ RankingStep RankingKey(RankingView& v, KeyType key) {
   return RankingStep::Stay;
 }
 
-bool Sked_Stations(double firstDn, int days, double minElDeg) {
+bool Sked_Stations(double firstDn, int days, double minElDeg, std::shared_ptr<const OperatorSky> sky) {
   CursorOff();
-  ShowRow(kStatusRow, "Ranking the stations ...", LightGreen);
+  ShowRow(kStatusRow, "Ranking the stations ...", Role::Status);
   Refresh();
   std::string callList;
   const bool haveList = ReadWholeFile(CallListFileName, callList);
   std::vector<SkedStation> stations = DefaultSkedStations(haveList ? std::optional<std::string>(callList) : std::nullopt,
                                                           BandInUseMHz(), state.Members, state.Membership);
-  RankingView v = OpenRankingView(std::move(stations), firstDn, days, minElDeg);
+  RankingView v = OpenRankingView(std::move(stations), firstDn, days, minElDeg, std::move(sky));
   for (;;) {
     DrawRanking(v);
     switch (RankingKey(v, NextKey())) {

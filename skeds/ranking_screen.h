@@ -2,6 +2,7 @@
 // The ranked stations on the console, opened from the window planner: 20 to
 // a page, a bar on the one chosen, Enter to make it the DX station, F10 to
 // print the list, Escape back.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ enum class RankingStep : uint8_t { Stay, Back, Chosen };
 inline constexpr int kStationsPerPage = 20;
 
 // The ranking of the stations for the days, with the home station and
-// settings in force.
-RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg);
+// settings in force, under the operator's sky as the planner counts it
+// (none: the tables' rule alone).
+RankingView OpenRankingView(std::vector<SkedStation> stations, double firstDn, int days, double minElDeg,
+                            std::shared_ptr<const OperatorSky> sky);
 void DrawRanking(const RankingView& view);
 // Moves the bar, turns the page, prints; Chosen on Enter on a station with a
 // position (it is then the DX station), Back on Escape.
@@ -34,4 +37,4 @@ RankingStep RankingKey(RankingView& view, KeyType key);
 // The stations of EMEDUBUS.TXT on the band in use and the entries of
 // EME2.DAT from 421 on, ranked over `days` days from firstDn, until Escape
 // or Enter; true when Enter made one the DX station.
-bool Sked_Stations(double firstDn, int days, double minElDeg);
+bool Sked_Stations(double firstDn, int days, double minElDeg, std::shared_ptr<const OperatorSky> sky);

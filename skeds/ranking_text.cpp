@@ -6,10 +6,12 @@
 #include "console/format.h"
 #include "shared/state.h"
 #include "skeds/sked_times.h"
+#include "skeds/sky_text.h"
 
 namespace {
 
 constexpr size_t kCallWidth = 11;
+constexpr const char* kHorizonSettings = "Horizon settings: ";
 
 std::string Padded(const std::string& text, size_t width) {
   return text.size() < width ? text + std::string(width - text.size(), ' ') : text + " ";
@@ -40,9 +42,12 @@ std::vector<std::string> RankingHeading(const SkedRanking& r, const SkedHome& ho
   if (r.rules.minElDeg > 0) rule += " and at least " + FmtReal(r.rules.minElDeg, 0, 1) + " deg high";
   if (r.rules.minMinutes > 0) rule += ", of " + std::to_string(r.rules.minMinutes) + " min or more";
   rule += "; best day: least degradation";
-  return {title, rule,
-          "DX          Win   Total  Longest opens     Min  Best day       El   Degr",
-          "                  hh:mm  UTC                                  deg     dB"};
+  const std::string sky = SkyRuleText(r.rules.Sky());
+  std::vector<std::string> lines = {title, rule};
+  if (!sky.empty()) lines.push_back(kHorizonSettings + sky);
+  lines.push_back("DX          Win   Total  Longest opens     Min  Best day       El   Degr");
+  lines.push_back("                  hh:mm  UTC                                  deg     dB");
+  return lines;
 }
 
 std::string RankingLine(const StationRank& row, const std::vector<SkedStation>& stations, double firstDn) {

@@ -15,7 +15,9 @@ struct SkedHome {
 // The frequency in use (BAND), as a heading names it: "144 MHz", "144.12 MHz".
 std::string FrequencyText(double bandHz);
 
-// Title, column names and units.
+// Title, the rule, what the horizon settings add to it ("Horizon settings:
+// ...", only when they change anything), column names and units (always the
+// last two).
 std::vector<std::string> RankingHeading(const SkedRanking& ranking, const SkedHome& home);
 
 // One station's line.

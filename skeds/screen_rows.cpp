@@ -9,9 +9,9 @@ namespace {
 
 using Row = std::array<ScreenChars, ScreenCols>;
 
-Row Blank(Color fg, Color bg) {
+Row Blank(Role role) {
   Row row;
-  row.fill({' ', Attr(fg, bg)});
+  row.fill({' ', RoleAttr(role)});
   return row;
 }
 
@@ -29,18 +29,18 @@ void Show(int y, const Row& row) { ShowScreen(row.data(), (y - 1) * ScreenCols, 
 
 }  // namespace
 
-void ShowRow(int y, const std::string& text, Color fg, Color bg) {
-  Row row = Blank(fg, bg);
-  Put(row, 1, text, Attr(fg, bg));
+void ShowRow(int y, const std::string& text, Role role) {
+  Row row = Blank(role);
+  Put(row, 1, text, RoleAttr(role));
   Show(y, row);
 }
 
 void ShowHints(int y, const KeyHints& hints) {
-  Row row = Blank(LightGray, Black);
+  Row row = Blank(Role::Blank);
   int x = 1;
   for (const auto& [key, text] : hints) {
-    x = Put(row, x, key, Attr(White, Black));
-    x = Put(row, x, text, Attr(Yellow, Black)) + 1;
+    x = Put(row, x, key, RoleAttr(Role::Key));
+    x = Put(row, x, text, RoleAttr(Role::KeyAction)) + 1;
   }
   Show(y, row);
 }

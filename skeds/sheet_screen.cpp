@@ -34,12 +34,13 @@ void Print(SheetView& v) {
 
 }  // namespace
 
-SheetView OpenSheetView(double dn, int minute, double minElDeg) {
+SheetView OpenSheetView(double dn, int minute, double minElDeg, const OperatorSky* sky) {
   const auto& s = state;
   SheetRequest q;
   q.dn = dn;
   q.minute = minute;
   q.minElDeg = minElDeg;
+  q.sky = sky;
   q.period = s.Period;
   q.tx = s.Tx;
   q.searchDays = kSearchDays;
@@ -58,12 +59,12 @@ SheetView OpenSheetView(double dn, int minute, double minElDeg) {
 void DrawSheet(const SheetView& v) {
   int y = 1;
   for (size_t i = 0; i < v.heading.size() && y <= kLastTextRow; ++i, ++y)
-    ShowRow(y, v.heading[i], i == 0 ? Yellow : LightGreen);
+    ShowRow(y, v.heading[i], i == 0 ? Role::Title : Role::Label);
   for (int i = 0; y <= kLastTextRow; ++i, ++y) {
     const size_t line = static_cast<size_t>(v.first + i);
-    ShowRow(y, line < v.body.size() ? v.body[line] : "", White);
+    ShowRow(y, line < v.body.size() ? v.body[line] : "", Role::ListLine);
   }
-  if (!v.notice.empty()) ShowRow(kLastTextRow, v.notice, v.refused ? LightRed : LightGreen);
+  if (!v.notice.empty()) ShowRow(kLastTextRow, v.notice, v.refused ? Role::Warning : Role::Done);
   ShowHints(kSheetHintRow, {{"[Up Down PgUp PgDn]", " Periods"}, {"[F10]", " Print"}, {"[Esc]", " Back"}});
 }
 
@@ -101,9 +102,9 @@ SheetStep SheetKey(SheetView& v, KeyType key) {
   return SheetStep::Stay;
 }
 
-void Sked_Sheet(double dn, int minute, double minElDeg) {
+void Sked_Sheet(double dn, int minute, double minElDeg, const OperatorSky* sky) {
   CursorOff();
-  SheetView v = OpenSheetView(dn, minute, minElDeg);
+  SheetView v = OpenSheetView(dn, minute, minElDeg, sky);
   do {
     DrawSheet(v);
   } while (SheetKey(v, NextKey()) == SheetStep::Stay);

@@ -19,9 +19,11 @@ struct SheetView {
 enum class SheetStep : uint8_t { Stay, Back };
 
 // The sheet for the window of the stations in force that holds minute
-// `minute` of day dn, or the next, with the period and sequence settings.
-SheetView OpenSheetView(double dn, int minute, double minElDeg);
+// `minute` of day dn, or the next, with the period and sequence settings,
+// under the operator's sky as the planner counts it (none: the tables' rule
+// alone).
+SheetView OpenSheetView(double dn, int minute, double minElDeg, const OperatorSky* sky);
 void DrawSheet(const SheetView& view);
 SheetStep SheetKey(SheetView& view, KeyType key);
 
-void Sked_Sheet(double dn, int minute, double minElDeg);
+void Sked_Sheet(double dn, int minute, double minElDeg, const OperatorSky* sky);

@@ -89,6 +89,7 @@ std::vector<std::string> SheetLines(const SkedSheet& sheet, const SheetStations&
                 MinuteText(sheet.dayDn, sheet.endMinute) + " UTC (" + Duration(length) + ")");
   out.push_back("Best     " + MinuteText(sheet.dayDn, sheet.bestMinute) + " UTC, lower elevation " +
                 FmtReal(sheet.bestEl, 0, 1) + " deg");
+  if (!sheet.horizonRule.empty()) out.push_back("Horizon  " + sheet.horizonRule);
   out.push_back("Periods  " + PeriodName(sheet.period) + ": " + FirstPeriodsText(sheet.period));
   const std::string first = sheet.homeFirst ? home : dx, second = sheet.homeFirst ? dx : home;
   out.push_back("TX 1st   " + first + " (" + RuleText(sheet.rule) + "), 2nd " + second);

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "horizon/visibility.h"
 #include "live/periods.h"
 #include "shared/state.h"
 #include "skeds/common_minutes.h"
 #include "skeds/sked_times.h"
 #include "skeds/sked_windows.h"
+#include "skeds/sky_text.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ std::vector<Boundary> Boundaries(int period, long from, long to) {
   return out;
 }
 
-SkedPeriod PeriodAt(const Station& home, const Station& dx, double dayDn, const Boundary& b, bool homeFirst) {
+SkedPeriod PeriodAt(const Station& home, const Station& dx, double dayDn, const Boundary& b, bool homeFirst,
+                    const OperatorSky* sky) {
   const SkedTime t = TimeOf(dayDn, b.second);
   const UtcMoment when = MomentOf(t.year, t.month, t.day, t.hour, t.minute, t.second);
   const double band = state.BAND;
@@ -37,6 +40,7 @@ SkedPeriod PeriodAt(const Station& home, const Station& dx, double dayDn, const 
   p.phase = b.phase;
   p.homeTransmits = (b.phase == 1) == homeFirst;
   p.homeEl = both.home.elevation;
+  if (sky && sky->refraction) p.homeEl = HomeElevationDeg(*sky, p.homeEl * state.RD) / state.RD;
   p.dxEl = both.dx.elevation;
   p.homeEchoHz = both.echoDoppler;
   p.dxEchoHz = fromDx.echoDoppler;
@@ -76,13 +80,14 @@ SkedSheet MakeSkedSheet(const Station& home, const Station& dx, const SheetReque
   sheet.period = q.period;
   sheet.periodSeconds = PeriodSeconds(q.period);
   sheet.homeFirst = HomeTransmitsFirst(q.first, q.tx, home, dx, sheet.rule);
+  sheet.horizonRule = SkyRuleText(q.sky);
   // The minutes from the day before the moment's: a window holding the
   // moment is followed back to where it opened, up to a day and more
   // earlier, further for a Moon that stays up for days.
   const SkedMinute at = q.minute;
   SkedWindow w;
   for (long back = 1;; back *= 2) {
-    HomeMinutes homeMinutes(home, q.dn, q.minElDeg);
+    HomeMinutes homeMinutes(home, q.dn, q.minElDeg, q.sky);
     CommonMinutes minutes(homeMinutes, dx, -back * kMinutesPerDay);
     w = WindowAtOrAfter(minutes, at, q.searchDays);
     if (w.length == 0 || w.start > minutes.First() || back >= kFollowDays) break;
@@ -98,6 +103,6 @@ SkedSheet MakeSkedSheet(const Station& home, const Station& dx, const SheetReque
   sheet.bestMinute = w.best - openDay * kMinutesPerDay;
   const auto bounds = Boundaries(q.period, sheet.startMinute * 60, sheet.endMinute * 60);
   for (size_t i = 0; i + 1 < bounds.size(); ++i)
-    sheet.periods.push_back(PeriodAt(home, dx, sheet.dayDn, bounds[i], sheet.homeFirst));
+    sheet.periods.push_back(PeriodAt(home, dx, sheet.dayDn, bounds[i], sheet.homeFirst, q.sky));
   return sheet;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "astro/ephemeris_model.h"
+#include "horizon/operator_sky.h"
 
 // Who transmits in the first periods of the clock's cycle (the "1st Period"
 // of the real-time track).
@@ -28,7 +29,7 @@ struct SkedPeriod {
   long second = 0;           // its start, seconds from 00:00 UTC of the sheet's day
   int phase = 1;             // 1: a first period, 2: a second one
   bool homeTransmits = false;
-  double homeEl = 0, dxEl = 0;  // radians, after parallax
+  double homeEl = 0, dxEl = 0;  // radians, after parallax (home apparent with refraction on)
   // Hz at the frequency in use: each station's own echo, and the shift of
   // signals between them.
   double homeEchoHz = 0, dxEchoHz = 0, pathHz = 0;
@@ -46,6 +47,9 @@ struct SkedSheet {
   int periodSeconds = 60;
   bool homeFirst = true;
   FirstRule rule = FirstRule::TxSetting;
+  // What the horizon settings added to the window's rule ("profile
+  // TREES.TXT, ..."); empty when they change nothing.
+  std::string horizonRule;
   std::vector<SkedPeriod> periods;  // every period that lies wholly in the window
 };
 
@@ -53,6 +57,9 @@ struct SheetRequest {
   double dn = 0;        // the day of the moment asked about
   int minute = 0;       // its minute of the day
   double minElDeg = 0;  // the planner's minimum elevation
+  // The operator's sky the window is found under, as the planner's (it
+  // outlives the request); none: the tables' rule alone.
+  const OperatorSky* sky = nullptr;
   int period = 1;       // the period setting
   int tx = 1;           // the transmit sequence setting
   FirstChoice first = FirstChoice::Setting;

@@ -16,6 +16,7 @@ int64_t SteadyMillis() {
 }
 
 namespace {
+int64_t (*linkClock)() = nullptr;  // a test's clock
 constexpr size_t kMaxLine = 256;  // a daemon's answer lines are short; more is garbage
 
 // "RPRT n": true and the code when the line is a report.
@@ -29,6 +30,9 @@ bool ParseReport(const std::string& line, int& code) {
 }
 }  // namespace
 
+int64_t LinkMillis() { return linkClock ? linkClock() : SteadyMillis(); }
+void UseLinkClock(int64_t (*millis)()) { linkClock = millis; }
+
 HamlibLink::HamlibLink(Endpoint endpoint, LinkTiming timing) : endpoint_(std::move(endpoint)), timing_(timing) {}
 
 HamlibLink::~HamlibLink() { Close(); }
@@ -41,7 +45,7 @@ void HamlibLink::Close() {
   out_.clear();
 }
 
-bool HamlibLink::Ready() const { return !inFlight_ && SteadyMillis() >= retryAt_; }
+bool HamlibLink::Ready() const { return !inFlight_ && LinkMillis() >= retryAt_; }
 
 bool HamlibLink::StartConnect() {
   addrinfo hints{};
@@ -69,7 +73,7 @@ bool HamlibLink::Send(const std::string& command, int answerLines) {
   out_ = command + "\n";
   in_.clear();
   inFlight_ = true;
-  deadline_ = SteadyMillis() + (conn_ == Conn::Open ? 0 : timing_.connectTimeoutMs) + timing_.replyTimeoutMs;
+  deadline_ = LinkMillis() + (conn_ == Conn::Open ? 0 : timing_.connectTimeoutMs) + timing_.replyTimeoutMs;
   return true;
 }
 
@@ -77,7 +81,7 @@ LinkReply HamlibLink::Fail(const std::string& why) {
   Close();
   inFlight_ = false;
   backoffMs_ = backoffMs_ == 0 ? timing_.backoffFirstMs : std::min(backoffMs_ * 2, timing_.backoffMaxMs);
-  retryAt_ = SteadyMillis() + backoffMs_;
+  retryAt_ = LinkMillis() + backoffMs_;
   LinkReply r;
   r.command = command_;
   r.error = why;
@@ -147,7 +151,7 @@ std::optional<LinkReply> HamlibLink::Poll() {
     }
     return std::nullopt;
   }
-  if (SteadyMillis() > deadline_) return Fail("no answer");
+  if (LinkMillis() > deadline_) return Fail("no answer");
   if (conn_ == Conn::Closed && !StartConnect()) return Fail("refused");
   if (conn_ == Conn::Connecting) {
     pollfd p{fd_, POLLOUT, 0};

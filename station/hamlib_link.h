@@ -66,3 +66,9 @@ class HamlibLink {
 
 // Milliseconds of a steady clock.
 int64_t SteadyMillis();
+
+// Milliseconds of the clock the links time answers and back-offs by: the
+// steady clock, unless a test put a clock of its own in its place (nullptr
+// puts the steady clock back).
+int64_t LinkMillis();
+void UseLinkClock(int64_t (*millis)());

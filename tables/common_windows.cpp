@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
@@ -30,21 +30,21 @@ constexpr GapColumn kGap[] = {{2, kDoubleBar}, {7, kSingleBar}, {13, kSingleBar}
                               {30, kSingleBar}, {36, kSingleBar}, {42, kDoubleBar}, {48, kSingleBar}, {54, kSingleBar},
                               {59, kSingleBar}, {65, kSingleBar}, {69, kSingleBar}, {74, kSingleBar}, {79, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<WindowRow> row;
 WindowTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Common_Window_Step() {
-  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &skip);
+  row = WindowRowAt(TableMoment(), TableStationsNow(true), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 
 void Common_Window_Texts() { texts = WindowRowTexts(*row); }
 
 void Format2() {
-  TextColor(Green);
+  TextColor(Role::Frame);
   FrameLine(kColumns, 1, FrameLineKind::Top);
   FrameBars(kColumns, 2, BarSet::Edges);
   FrameLine(kColumns, 3, FrameLineKind::RuleDoubles);
@@ -59,43 +59,43 @@ void Format2() {
 void ScreenCommonWindow() {
   auto& s = state;
   StartDayHeading();
-  TableText(16, 2, std::string(60, ' '), Yellow);
+  TableText(16, 2, std::string(60, ' '), Role::Text);
   WriteDayTitle(16, "COMMON MOON WINDOW for UTC ");
-  TableText(4, 4, "HOME STATION", LightRed);
-  TableText(44, 4, "DX STATION", LightCyan);
+  TableText(4, 4, "HOME STATION", Role::HomeStation);
+  TableText(44, 4, "DX STATION", Role::DxStation);
   const std::string mhz = MHzText();
-  TableText(64, 4, mhz, Yellow);
-  TableText(64 + static_cast<int>(mhz.size()), 4, " MHz", LightGreen);
-  TableText(20, 4, s.TIME, Yellow);
-  TableText(29, 4, "Time", LightGreen);
-  TableText(4, 5, s.CALL, Yellow);
-  TableText(20, 5, s.QTH, Yellow);
-  TableText(4, 6, HomeLatitudeText(), Yellow);
-  TableText(20, 6, HomeLongitudeText(), Yellow);
+  TableText(64, 4, mhz, Role::Value);
+  TableText(64 + static_cast<int>(mhz.size()), 4, " MHz", Role::Label);
+  TableText(20, 4, s.TIME, Role::Value);
+  TableText(29, 4, "Time", Role::Label);
+  TableText(4, 5, s.CALL, Role::Value);
+  TableText(20, 5, s.QTH, Role::Value);
+  TableText(4, 6, HomeLatitudeText(), Role::Value);
+  TableText(20, 6, HomeLongitudeText(), Role::Value);
   if (s.LocationSelected) {
-    TableText(44, 5, s.DataCallSign, Yellow);
-    TableText(64, 5, s.DXGrid, Yellow);
+    TableText(44, 5, s.DataCallSign, Role::Value);
+    TableText(64, 5, s.DXGrid, Role::Value);
   } else if (s.DXSelected == 1) {
-    TableText(44, 5, s.DXCALL, Yellow);
-    TableText(64, 5, s.DXQTH, Yellow);
+    TableText(44, 5, s.DXCALL, Role::Value);
+    TableText(64, 5, s.DXQTH, Role::Value);
   }
-  TableText(44, 6, DXLatitudeText(), Yellow);
-  TableText(64, 6, DXLongitudeText(), Yellow);
-  TableText(4, 8, "UTC", LightGreen);
-  TableText(8, 8, "Local", Yellow);
-  TableText(16, 8, "AZ", LightGreen);
-  TableText(21, 8, "EL", LightGreen);
-  TableText(26, 8, "DEC", LightGreen);
-  TableText(32, 8, "GHA", LightGreen);
-  TableText(37, 8, "HM-HM", LightGreen);
-  TableText(43, 8, "Local", Yellow);
-  TableText(51, 8, "AZ", LightGreen);
-  TableText(56, 8, "EL", LightGreen);
-  TableText(60, 8, "HM-DX", LightGreen);
-  TableText(66, 8, "POL", LightGreen);
-  TableText(71, 8, "dB", LightGreen);
-  TableText(75, 8, std::string("T") + kDegreeSign + "K", LightRed);
-  TextColor(LightGreen);
+  TableText(44, 6, DXLatitudeText(), Role::Value);
+  TableText(64, 6, DXLongitudeText(), Role::Value);
+  TableText(4, 8, "UTC", Role::Label);
+  TableText(8, 8, "Local", Role::ColumnHeading);
+  TableText(16, 8, "AZ", Role::Label);
+  TableText(21, 8, "EL", Role::Label);
+  TableText(26, 8, "DEC", Role::Label);
+  TableText(32, 8, "GHA", Role::Label);
+  TableText(37, 8, "HM-HM", Role::Label);
+  TableText(43, 8, "Local", Role::ColumnHeading);
+  TableText(51, 8, "AZ", Role::Label);
+  TableText(56, 8, "EL", Role::Label);
+  TableText(60, 8, "HM-DX", Role::Label);
+  TableText(66, 8, "POL", Role::Label);
+  TableText(71, 8, "dB", Role::Label);
+  TableText(75, 8, std::string("T") + kDegreeSign + "K", Role::Sky);
+  TextColor(Role::Figure);
   GotoXY(1, 24);
 }
 
@@ -104,22 +104,22 @@ void Header2_Print() { PrintHeading(WindowPrintedHeading()); }
 void Print_Data_2() {
   const WindowTexts& t = texts;
   const int y = state.COUNT;
-  WriteCell(2, y, kDoubleBar, t.utc, LightGreen);
-  WriteCell(7, y, kSingleBar, std::string(1, t.zone), White);
-  TableText(9, y, t.local, Yellow);
-  WriteCell(13, y, kSingleBar, t.az, LightGreen);
-  WriteCell(19, y, kSingleBar, t.el, LightGreen);
-  WriteCell(24, y, kSingleBar, t.dec, LightGreen);
-  WriteCell(30, y, kSingleBar, t.gha, LightGreen);
-  WriteCell(36, y, kSingleBar, t.doppler, LightGreen);
-  WriteCell(42, y, kDoubleBar, std::string(1, t.dxZone), White);
-  TableText(44, y, t.dxLocal, Yellow);
-  WriteCell(48, y, kSingleBar, t.dxAz, LightGreen);
-  WriteCell(54, y, kSingleBar, t.dxEl, LightGreen);
-  WriteCell(59, y, kSingleBar, t.dxDoppler, LightGreen);
-  WriteCell(65, y, kSingleBar, t.polarisation, LightGreen);
-  WriteCell(69, y, kSingleBar, t.pathLoss, LightGreen);
-  WriteCell(74, y, kSingleBar, t.sky, LightRed);
+  WriteCell(2, y, kDoubleBar, t.utc, Role::Figure);
+  WriteCell(7, y, kSingleBar, std::string(1, t.zone), Role::ZoneMark);
+  TableText(9, y, t.local, Role::LocalTime);
+  WriteCell(13, y, kSingleBar, t.az, Role::Figure);
+  WriteCell(19, y, kSingleBar, t.el, Role::Figure);
+  WriteCell(24, y, kSingleBar, t.dec, Role::Figure);
+  WriteCell(30, y, kSingleBar, t.gha, Role::Figure);
+  WriteCell(36, y, kSingleBar, t.doppler, Role::Figure);
+  WriteCell(42, y, kDoubleBar, std::string(1, t.dxZone), Role::ZoneMark);
+  TableText(44, y, t.dxLocal, Role::LocalTime);
+  WriteCell(48, y, kSingleBar, t.dxAz, Role::Figure);
+  WriteCell(54, y, kSingleBar, t.dxEl, Role::Figure);
+  WriteCell(59, y, kSingleBar, t.dxDoppler, Role::Figure);
+  WriteCell(65, y, kSingleBar, t.polarisation, Role::Figure);
+  WriteCell(69, y, kSingleBar, t.pathLoss, Role::Figure);
+  WriteCell(74, y, kSingleBar, t.sky, Role::Sky);
   WriteBar(79, y, kDoubleBar);
 }
 

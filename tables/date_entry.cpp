@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kInputRow = 17;
 
-void At(int x, int y, std::string_view text, int fg) {
-  TextColor(fg);
+void At(int x, int y, std::string_view text, Role role) {
+  TextColor(role);
   GotoXY(x, y);
   Write(text);
 }
@@ -48,80 +48,78 @@ const char* PrinterLabel(int pp) {
 }
 
 void PrinterBox() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Box);
   Box(1, 28, 21, 54, 23);
-  At(30, 22, "[F10] ", White);
-  At(36, 22, "Printer .. ", Yellow);
-  At(47, 22, PrinterLabel(state.PP), LightRed);
+  At(30, 22, "[F10] ", Role::Key);
+  At(36, 22, "Printer .. ", Role::KeyAction);
+  At(47, 22, PrinterLabel(state.PP), Role::Setting);
 }
 
 void StationsBox() {
   const auto& s = state;
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Box);
   Box(2, 10, 3, 70, 9);
-  Center(3, " SELECTED LOCATIONS ", LightGreen, Black);
-  At(13, 5, "Home Station .. ", LightGreen);
-  At(29, 5, s.CALL, Yellow);
-  At(13, 7, PositionLine(s.LAD, s.LAM, s.Lase, s.LAS, s.LOD, s.LOM, s.Lose, s.LOS), Yellow);
-  At(40, 5, "DX Station .. ", LightGreen);
-  TextColor(Yellow);
+  Center(3, " SELECTED LOCATIONS ", Role::Heading);
+  At(13, 5, "Home Station .. ", Role::Label);
+  At(29, 5, s.CALL, Role::Value);
+  At(13, 7, PositionLine(s.LAD, s.LAM, s.Lase, s.LAS, s.LOD, s.LOM, s.Lose, s.LOS), Role::Value);
+  At(40, 5, "DX Station .. ", Role::Label);
+  TextColor(Role::Value);
   if (s.LocationSelected)
     Write(s.DataCallSign);
   else
     Write(s.DXCALL);
   PrinterBox();
   if (!(s.DXCALL == "..Nil"))
-    At(40, 7, PositionLine(s.DXLAD, s.DXLAM, s.DXLase, s.DXLAS, s.DXLOD, s.DXLOM, s.DXLose, s.DXLOS), LightRed);
+    At(40, 7, PositionLine(s.DXLAD, s.DXLAM, s.DXLase, s.DXLAS, s.DXLOD, s.DXLOM, s.DXLose, s.DXLOS), Role::DxPosition);
 }
 
 // The start time as four digits with leading zeros.
 void ShowStartTime() {
   const double t = state.TTT1;
-  TextColor(Yellow);
+  TextColor(Role::Value);
   if (t <= 9) {
-    At(65, kInputRow, "000", Yellow);
-    At(68, kInputRow, Whole(t), Yellow);
+    At(65, kInputRow, "000", Role::Value);
+    At(68, kInputRow, Whole(t), Role::Value);
   } else if (t <= 59) {
-    At(65, kInputRow, "00", Yellow);
-    At(67, kInputRow, FmtReal(t, 2, 0), Yellow);
+    At(65, kInputRow, "00", Role::Value);
+    At(67, kInputRow, FmtReal(t, 2, 0), Role::Value);
   } else if (t <= 959) {
-    At(65, kInputRow, "0", Yellow);
-    At(66, kInputRow, FmtReal(t, 3, 0), Yellow);
+    At(65, kInputRow, "0", Role::Value);
+    At(66, kInputRow, FmtReal(t, 3, 0), Role::Value);
   } else {
-    At(65, kInputRow, FmtReal(t, 4, 0), Yellow);
+    At(65, kInputRow, FmtReal(t, 4, 0), Role::Value);
   }
 }
 
 void InputRow() {
   const auto& s = state;
-  At(2, kInputRow, std::string(77, ' '), Yellow);
-  At(3, kInputRow, "Start Day", LightGreen);
-  At(16, kInputRow, "End Day", LightGreen);
-  At(27, kInputRow, "Start Month", LightGreen);
-  At(42, kInputRow, "End Month", LightGreen);
-  At(55, kInputRow, "UTC Start", LightGreen);
-  At(70, kInputRow, "Year   ", LightGreen);
+  At(2, kInputRow, std::string(77, ' '), Role::Text);
+  At(3, kInputRow, "Start Day", Role::Label);
+  At(16, kInputRow, "End Day", Role::Label);
+  At(27, kInputRow, "Start Month", Role::Label);
+  At(42, kInputRow, "End Month", Role::Label);
+  At(55, kInputRow, "UTC Start", Role::Label);
+  At(70, kInputRow, "Year   ", Role::Label);
   state.DY = s.DDY;
-  At(13, kInputRow, FmtReal(s.DY, 2, 0), Yellow);
-  At(24, kInputRow, FmtReal(s.NDY, 2, 0), Yellow);
-  At(39, kInputRow, FmtReal(s.MN, 2, 0), Yellow);
-  At(52, kInputRow, FmtReal(s.EMN, 2, 0), Yellow);
+  At(13, kInputRow, FmtReal(s.DY, 2, 0), Role::Value);
+  At(24, kInputRow, FmtReal(s.NDY, 2, 0), Role::Value);
+  At(39, kInputRow, FmtReal(s.MN, 2, 0), Role::Value);
+  At(52, kInputRow, FmtReal(s.EMN, 2, 0), Role::Value);
   ShowStartTime();
-  At(75, kInputRow, FmtReal(s.TTYR, 4, 0), Yellow);
+  At(75, kInputRow, FmtReal(s.TTYR, 4, 0), Role::Value);
 }
 
 void KeyHints(bool planner) {
-  At(8, 25, "[CR]", White);
-  At(12, 25, " Compute this Date", Yellow);
-  At(38, 25, "[Home] ", White);
-  At(45, 25, "Change", Yellow);
-  At(62, 25, "[Esc] ", White);
-  At(68, 25, "Menu", Yellow);
+  At(8, 25, "[CR]", Role::Key);
+  At(12, 25, " Compute this Date", Role::KeyAction);
+  At(38, 25, "[Home] ", Role::Key);
+  At(45, 25, "Change", Role::KeyAction);
+  At(62, 25, "[Esc] ", Role::Key);
+  At(68, 25, "Menu", Role::KeyAction);
   if (planner) {
-    At(8, 24, "[F9]", White);
-    At(12, 24, " Planner", Yellow);
+    At(8, 24, "[F9]", Role::Key);
+    At(12, 24, " Planner", Role::KeyAction);
   }
 }
 
@@ -141,10 +139,10 @@ void Opening(bool planner) {
   uint16_t dow = 0;
   GetDate(s.CYear, s.CMonth, s.CDay, dow);
   StationsBox();
-  Center(12, " Note.. Date and Times are UTC ", White, Black);
-  TextColor(Yellow);
+  Center(12, " Note.. Date and Times are UTC ", Role::Note);
+  TextColor(Role::Box);
   Box(2, 1, 15, 80, 19);
-  Center(15, " DATE INPUT ", LightGreen, Black);
+  Center(15, " DATE INPUT ", Role::Heading);
   s.GM = 0;
   if (s.DAYSELECT == 0) {
     s.DY = s.DDY = s.NDY = s.TempNDY = s.CDay;
@@ -184,7 +182,7 @@ bool StartTimeField() {
   auto& s = state;
   char digits[4] = {'0', '0', '0', '0'};
   int pos = 0;
-  TextColor(Yellow);
+  TextColor(Role::Entry);
   for (;;) {
     GotoXY(65 + pos, kInputRow);
     char c = 0;
@@ -196,7 +194,7 @@ bool StartTimeField() {
     if (k == BackSpaceKey && pos > 0) {
       --pos;
       ShowStartTime();
-      At(65, kInputRow, std::string_view(digits, static_cast<size_t>(pos)), Yellow);
+      At(65, kInputRow, std::string_view(digits, static_cast<size_t>(pos)), Role::Entry);
       continue;
     }
     // Hours 00 to 23, minutes 00 to 59.
@@ -276,7 +274,7 @@ bool Edit() {
   auto& s = state;
   const EnteredDates entered = EnteredDates::Take();
   CursorSmall();
-  TextColor(Yellow);
+  TextColor(Role::Entry);
   Field field = Field::StartDay;
   bool going = true;
   while (going && field != Field::Done) {

@@ -54,8 +54,7 @@ void StepField(ClockReading& r, int field, int by) {
 }  // namespace
 
 void TimeAdjust() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Text);
   CursorOff();
   int field = Hour;
   for (;;) {
@@ -68,8 +67,7 @@ void TimeAdjust() {
     const int c = static_cast<int>(40 - (2 + L + 14) / 2.0);
     const std::string hour = Two(h), minute = Two(mi), second = Two(se), day = Two(d), year = FmtInt(y);
 
-    TextColor(Yellow);
-    TextBackground(Black);
+    TextRole(Role::Value);
     GotoXY(10, 24);
     Write(std::string(44, ' '));
     GotoXY(c, 24);
@@ -78,11 +76,11 @@ void TimeAdjust() {
       Write(piece);
     auto show = [field](int which, int x, const std::string& text) {
       const bool selected = which == field;
-      XYstring(x, 24, text, selected ? White : Yellow, selected ? Red : Black);
+      XYstring(x, 24, text, selected ? Role::ClockSelection : Role::Value);
     };
     show(Hour, c, hour);
     show(Minute, c + 2, minute);
-    XYstring(c + 4, 24, ":", Yellow, Black);
+    XYstring(c + 4, 24, ":", Role::Value);
     show(Second, c + 5, second);
     show(Day, c + 8, day);
     show(Month, c + 11, month);

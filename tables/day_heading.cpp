@@ -1,6 +1,6 @@
 #include "tables/day_heading.h"
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "shared/state.h"
 #include "tables/model_note.h"
 #include "tables/row_fields.h"
@@ -14,6 +14,6 @@ void StartDayHeading() {
 }
 
 void WriteDayTitle(int x, std::string_view title) {
-  TableText(x, 2, title, LightGreen);
-  TableText(x + static_cast<int>(title.size()), 2, DayText(), Yellow);
+  TableText(x, 2, title, Role::Heading);
+  TableText(x + static_cast<int>(title.size()), 2, DayText(), Role::Value);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "astro/ephemeris_model.h"
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "tables/screen_cells.h"
 #include "tables/table_moment.h"
 
@@ -27,8 +27,8 @@ void ShowModelMark() {
   const std::string mark = EphemerisMark(TableMoment());
   const bool starred = mark.find('*') != std::string::npos;
   // Both are written whole, so a day back before the star leaves none of it.
-  TableText(kMeaningX, kRow, starred ? kStarMeaning : std::string(kStarMeaning.size(), ' '), LightCyan);
-  TableText(kMarkX, kRow, Padded(mark, kMarkWidth), LightCyan);
+  TableText(kMeaningX, kRow, starred ? kStarMeaning : std::string(kStarMeaning.size(), ' '), Role::ModelMark);
+  TableText(kMarkX, kRow, Padded(mark, kMarkWidth), Role::ModelMark);
 }
 
 int ModelHeadingLines() { return Precise() ? 1 : 0; }

@@ -21,7 +21,8 @@ constexpr double kRowElevation = 1;
 }  // namespace
 
 std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
-                                 HorizonSkip* skip) {
+                                 TableSweep* sweep) {
+  HorizonSkip* skip = sweep ? &sweep->skip : nullptr;
   if (skip && skip->Skips(at, st)) return std::nullopt;
   // With a DX station the whole view is wanted; without one the seam may stop
   // at the horizon test.
@@ -41,6 +42,8 @@ std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& st, c
   r.skyK = SkyTemperatureAt(r.moon.ra);
   r.sun = SunBesideMoon(r.moon.az, r.moon.el, r.sunAz, r.sunEl, set.beamWidth);
   r.sunUp = FNA(r.sunEl) > 0;
-  if (set.withEcho) r.echo = EchoFiguresAt(Ephemeris(), at, st.home, st.haveDx ? &st.dx : nullptr, set.band, m);
+  if (set.withEcho)
+    r.echo = EchoFiguresAt(Ephemeris(), at, st.home, st.haveDx ? &st.dx : nullptr, set.band, m,
+                           sweep ? &sweep->echo : nullptr);
   return r;
 }

@@ -7,8 +7,8 @@
 #include "astro/echo_figures.h"
 #include "astro/moment.h"
 #include "astro/sky.h"
-#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
+#include "tables/table_sweep.h"
 
 struct MoonRow {
   MoonFigures moon;   // the DX station's figures too when they were asked
@@ -22,10 +22,10 @@ struct MoonRow {
 
 // The row at the moment, or none while the Moon's direction from the Earth's
 // centre is below the home station's horizon (to whole degrees). A sweep
-// forward through time gives its skip, which spares the moments surely
-// without a row.
+// forward through time gives its TableSweep, which spares the moments surely
+// without a row and part of the echo figures' work.
 std::optional<MoonRow> MoonRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
-                                 HorizonSkip* skip = nullptr);
+                                 TableSweep* sweep = nullptr);
 
 // Path loss of the Moon table at a distance ratio: -40 log10 ro, to a tenth
 // plus 0.05, less 1.03 dB.

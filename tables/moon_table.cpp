@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
@@ -30,21 +30,21 @@ constexpr GapColumn kGap[] = {{5, kDoubleBar}, {10, kSingleBar}, {16, kSingleBar
                               {36, kSingleBar}, {43, kSingleBar}, {48, kSingleBar}, {54, kSingleBar}, {60, kDoubleBar},
                               {67, kSingleBar}, {73, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<MoonRow> row;
 MoonTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Moon_Step() {
-  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
+  row = MoonRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 
 void Moon_Texts() { texts = MoonRowTexts(*row); }
 
 void Format1() {
-  TextColor(Green);
+  TextColor(Role::Frame);
   FrameLine(kColumns, 1, FrameLineKind::Top);
   FrameBars(kColumns, 2, BarSet::Edges);
   FrameBars(kColumns, 3, BarSet::Edges);
@@ -58,34 +58,34 @@ void Format1() {
 void Header1() {
   auto& s = state;
   StartDayHeading();
-  TableText(7, 2, "MOON LOCATION", LightGreen);
-  TableText(21, 2, s.TIME, Yellow);
-  TableText(28, 2, "Time", LightGreen);
-  TableText(35, 2, s.CALL, Yellow);
-  TableText(43, 2, s.QTH, Yellow);
-  TableText(63, 2, HomeLatitudeText(), Yellow);
-  TableText(7, 3, "UTC", LightGreen);
-  TableText(11, 3, s.W, Yellow);
+  TableText(7, 2, "MOON LOCATION", Role::Heading);
+  TableText(21, 2, s.TIME, Role::Value);
+  TableText(28, 2, "Time", Role::Label);
+  TableText(35, 2, s.CALL, Role::Value);
+  TableText(43, 2, s.QTH, Role::Value);
+  TableText(63, 2, HomeLatitudeText(), Role::Value);
+  TableText(7, 3, "UTC", Role::Label);
+  TableText(11, 3, s.W, Role::Value);
   const std::string date = Cat({" ", DateText(), " ", MHzText()});
-  TableText(20, 3, date, Yellow);
-  TableText(20 + static_cast<int>(date.size()), 3, " MHz", LightGreen);
-  TableText(43, 3, "Beam Width", LightGreen);
-  TableText(54, 3, FmtReal(s.BW, 0, 1) + kDegreeSign, Yellow);
-  TableText(62, 3, HomeLongitudeText(), Yellow);
-  TableText(29, 4, " Moon ", LightGreen);
-  TableText(65, 4, " Sun ", LightRed);
-  TableText(7, 5, "UTC", LightGreen);
-  TableText(11, 5, "Local", Yellow);
-  TableText(19, 5, "AZ", LightGreen);
-  TableText(25, 5, "EL", LightGreen);
-  TableText(31, 5, "DEC", LightGreen);
-  TableText(38, 5, "GHA", LightGreen);
-  TableText(44, 5, std::string("T") + kDegreeSign + "K", LightRed);
-  TableText(49, 5, "HM-HM", LightGreen);
-  TableText(57, 5, "dB", LightGreen);
-  TableText(63, 5, "AZ", LightRed);
-  TableText(70, 5, "EL", LightRed);
-  TextColor(LightGreen);
+  TableText(20, 3, date, Role::Value);
+  TableText(20 + static_cast<int>(date.size()), 3, " MHz", Role::Label);
+  TableText(43, 3, "Beam Width", Role::Label);
+  TableText(54, 3, FmtReal(s.BW, 0, 1) + kDegreeSign, Role::Value);
+  TableText(62, 3, HomeLongitudeText(), Role::Value);
+  TableText(29, 4, " Moon ", Role::Label);
+  TableText(65, 4, " Sun ", Role::Sun);
+  TableText(7, 5, "UTC", Role::Label);
+  TableText(11, 5, "Local", Role::ColumnHeading);
+  TableText(19, 5, "AZ", Role::Label);
+  TableText(25, 5, "EL", Role::Label);
+  TableText(31, 5, "DEC", Role::Label);
+  TableText(38, 5, "GHA", Role::Label);
+  TableText(44, 5, std::string("T") + kDegreeSign + "K", Role::Sky);
+  TableText(49, 5, "HM-HM", Role::Label);
+  TableText(57, 5, "dB", Role::Label);
+  TableText(63, 5, "AZ", Role::Sun);
+  TableText(70, 5, "EL", Role::Sun);
+  TextColor(Role::Figure);
   GotoXY(5, 24);
 }
 
@@ -94,24 +94,24 @@ void Header1_Print() { PrintHeading(MoonPrintedHeading()); }
 void Print_Data_1() {
   const MoonTexts& t = texts;
   const int y = state.COUNT;
-  WriteCell(5, y, kDoubleBar, t.utc, LightGreen);
-  WriteCell(10, y, kSingleBar, std::string(1, t.zone), White);
-  TableText(12, y, t.local, Yellow);
-  WriteCell(16, y, kSingleBar, t.az, LightGreen);
-  WriteCell(23, y, kSingleBar, t.el, LightGreen);
-  WriteCell(29, y, kSingleBar, t.dec, LightGreen);
-  WriteCell(36, y, kSingleBar, t.gha, LightGreen);
-  WriteCell(43, y, kSingleBar, t.sky, t.eclipse ? LightMagenta : LightRed);
-  WriteCell(48, y, kSingleBar, t.doppler, LightGreen);
-  WriteCell(54, y, kSingleBar, t.pathLoss, LightGreen);
+  WriteCell(5, y, kDoubleBar, t.utc, Role::Figure);
+  WriteCell(10, y, kSingleBar, std::string(1, t.zone), Role::ZoneMark);
+  TableText(12, y, t.local, Role::LocalTime);
+  WriteCell(16, y, kSingleBar, t.az, Role::Figure);
+  WriteCell(23, y, kSingleBar, t.el, Role::Figure);
+  WriteCell(29, y, kSingleBar, t.dec, Role::Figure);
+  WriteCell(36, y, kSingleBar, t.gha, Role::Figure);
+  WriteCell(43, y, kSingleBar, t.sky, t.eclipse ? Role::Eclipse : Role::Sky);
+  WriteCell(48, y, kSingleBar, t.doppler, Role::Figure);
+  WriteCell(54, y, kSingleBar, t.pathLoss, Role::Figure);
   WriteBar(60, y, kDoubleBar);
   if (t.sunUp) {
-    TableText(61, y, t.sunAz, LightRed);
-    WriteCell(67, y, kSingleBar, t.sunEl, LightRed);
+    TableText(61, y, t.sunAz, Role::Sun);
+    WriteCell(67, y, kSingleBar, t.sunEl, Role::Sun);
   } else {
     // The Sun columns keep the blank frame.
-    TableText(61, y, "      ", Green);
-    WriteCell(67, y, kSingleBar, "     ", Green);
+    TableText(61, y, "      ", Role::Frame);
+    WriteCell(67, y, kSingleBar, "     ", Role::Frame);
   }
   WriteBar(73, y, kDoubleBar);
 }

@@ -33,20 +33,21 @@ void Start_of_Range() {
 }
 
 void IntervalNotice() {
-  TextColor(Yellow);
-  TextBackground(Black);
+  TextRole(Role::Box);
   Box(2, 17, 18, 63, 20);
+  TextColor(Role::Error);
   GotoXY(19, 19);
   Write("Calculation Interval must be 1 to 1440 mins");
   Delay(3000);
 }
 
 // The frame is the same picture on every page: drawn once for the colour the
-// clearing finds, then copied onto each later page with the cursor, colour
-// and line-drawing state it leaves.
+// clearing finds and the colour set in use, then copied onto each later page
+// with the cursor, colour and line-drawing state it leaves.
 struct FramePicture {
   bool drawn = false;
   uint8_t clearedIn = 0;  // text colour of the clearing
+  bool monochrome = false;  // the set it was drawn in
   screens cells;
   uint8_t attr = 0;
   int x = 1, y = 1;
@@ -57,7 +58,7 @@ FramePicture frame;
 
 void ClearAndDrawFrame(const TableSpec& t) {
   auto& s = state;
-  if (frame.drawn && frame.clearedIn == TextAttr()) {
+  if (frame.drawn && frame.clearedIn == TextAttr() && frame.monochrome == Monochrome()) {
     WriteScr(frame.cells);
     SetTextAttr(frame.attr);
     GotoXY(frame.x, frame.y);
@@ -67,6 +68,7 @@ void ClearAndDrawFrame(const TableSpec& t) {
     return;
   }
   frame.clearedIn = TextAttr();
+  frame.monochrome = Monochrome();
   ClrScr();
   t.drawFrame();
   ReadScr(frame.cells);
@@ -88,7 +90,7 @@ void ClearAndRedraw(const TableSpec& t) {
 
 void WriteGapRow(const TableSpec& t) {
   const auto& cols = t.gapColumns;
-  TextColor(Green);
+  TextColor(Role::Frame);
   for (size_t i = 0; i < cols.size(); ++i) {
     GotoXY(cols[i].x, state.COUNT);
     Write(cols[i].ch);
@@ -98,7 +100,7 @@ void WriteGapRow(const TableSpec& t) {
 
 // Written on every step; a text already in place is left as it is.
 void ShowProgress(const TableSpec& t) {
-  TextColor(LightGray);
+  TextColor(Role::Progress);
   const ScreenPlace at = t.status.progress;
   if (!ShowsText(at.x, at.y, t.progressText, TextAttr())) {
     GotoXY(at.x, at.y);
@@ -113,19 +115,19 @@ void EraseProgress(const TableSpec& t) {
 }
 
 void ShowCompletion(const TableSpec& t) {
-  TextColor(LightRed);
+  TextColor(Role::Highlight);
   GotoXY(t.status.completedX, 24);
   Write("Completed ... ");
   Tone(800, 50);
-  TextColor(White);
+  TextColor(Role::Key);
   GotoXY(t.status.escX, 24);
   Write("[Esc]");
-  TextColor(Yellow);
+  TextColor(Role::KeyAction);
   Write(" Return to Menu");
-  TextColor(White);
+  TextColor(Role::Key);
   GotoXY(t.status.plusX, 24);
   Write("[+ -] ");
-  TextColor(Yellow);
+  TextColor(Role::KeyAction);
   Write("Add or Subtract a Day ");
   GotoXY(t.status.completionClear.x, t.status.completionClear.y);
   Write(std::string(static_cast<size_t>(t.status.completionClearCount), ' '));

@@ -24,17 +24,17 @@ void SCROLL() {
   if (s.COUNT >= 23 && s.SS != 1 && s.PP == 0) {
     Tone800();
     GotoXY(5, 24);
-    TextColor(White);
+    TextColor(Role::Key);
     Write("[Space]");
-    TextColor(Yellow);
+    TextColor(Role::KeyAction);
     Write(" Continue with Pause ... ");
-    TextColor(White);
+    TextColor(Role::Key);
     Write("[S]");
-    TextColor(Yellow);
+    TextColor(Role::KeyAction);
     Write(" Continuous Scroll ... ");
-    TextColor(White);
+    TextColor(Role::Key);
     Write("[Esc]");
-    TextColor(Yellow);
+    TextColor(Role::KeyAction);
     Write(" Menu ");
     s.COUNT = s.SCOUNT;
     for (;;) {

@@ -8,7 +8,8 @@ constexpr double kRowElevation = 0;
 }  // namespace
 
 std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
-                               HorizonSkip* skip) {
+                               TableSweep* sweep) {
+  HorizonSkip* skip = sweep ? &sweep->skip : nullptr;
   if (skip && skip->Skips(at, st)) return std::nullopt;
   const BodyView sun = Ephemeris().Sun(at, st.home);
   if (!(FNA(sun.home.geocentricElevation) > 0)) {

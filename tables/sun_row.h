@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "astro/moment.h"
-#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
+#include "tables/table_sweep.h"
 
 struct SunRow {
   double az = 0, el = 0;            // the Sun for the home station, radians
@@ -16,6 +16,6 @@ struct SunRow {
 
 // The row at the moment, or none while the Sun's direction from the Earth's
 // centre is below the home station's horizon. A sweep forward through time
-// gives its skip, which spares the moments surely without a row.
+// gives its TableSweep, which spares the moments surely without a row.
 std::optional<SunRow> SunRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
-                               HorizonSkip* skip = nullptr);
+                               TableSweep* sweep = nullptr);

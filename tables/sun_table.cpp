@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "console/colors.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/format.h"
 #include "console/screen.h"
@@ -31,21 +31,21 @@ constexpr GapColumn kGap[] = {{6, kDoubleBar}, {11, kSingleBar}, {17, kSingleBar
                               {34, kSingleBar}, {40, kSingleBar}, {46, kDoubleBar}, {52, kSingleBar}, {57, kSingleBar},
                               {63, kSingleBar}, {69, kSingleBar}, {75, kDoubleBar}};
 
-// The row the run keeps at its step, its texts once it is shown, and the
-// moments ahead that surely keep none.
+// The row the run keeps at its step, its texts once it is shown, and what
+// its sweep keeps from step to step (the moments ahead that surely keep none).
 std::optional<SunRow> row;
 SunTexts texts;
-HorizonSkip skip;
+TableSweep sweep;
 
 bool Sun_Step() {
-  row = SunRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &skip);
+  row = SunRowAt(TableMoment(), TableStationsNow(false), TableSettingsNow(), &sweep);
   return row.has_value();
 }
 
 void Sun_Texts() { texts = SunRowTexts(*row); }
 
 void Format3() {
-  TextColor(Green);
+  TextColor(Role::Frame);
   FrameLine(kColumns, 1, FrameLineKind::Top);
   FrameBars(kColumns, 2, BarSet::Edges);
   FrameLine(kColumns, 3, FrameLineKind::Rule);
@@ -60,24 +60,24 @@ void Format3() {
 void Header3() {
   auto& s = state;
   StartDayHeading();
-  TableText(10, 2, s.TIME, Yellow);
-  TableText(17, 2, "Time", LightGreen);
+  TableText(10, 2, s.TIME, Role::Value);
+  TableText(17, 2, "Time", Role::Label);
   WriteDayTitle(27, "SUN and MOON for UTC ");
-  TableText(8, 4, "HOME STATION", LightRed);
-  TableText(22, 4, s.CALL, Yellow);
-  TableText(31, 4, s.QTH, Yellow);
-  TableText(50, 4, HomeLatitudeText(), Yellow);
-  TableText(62, 4, HomeLongitudeText(), Yellow);
-  TableText(31, 5, " Sun ", LightRed);
-  TableText(58, 5, " Moon ", LightGreen);
-  TableText(8, 6, "UTC", LightGreen);
-  TableText(12, 6, "Local", Yellow);
+  TableText(8, 4, "HOME STATION", Role::HomeStation);
+  TableText(22, 4, s.CALL, Role::Value);
+  TableText(31, 4, s.QTH, Role::Value);
+  TableText(50, 4, HomeLatitudeText(), Role::Value);
+  TableText(62, 4, HomeLongitudeText(), Role::Value);
+  TableText(31, 5, " Sun ", Role::Sun);
+  TableText(58, 5, " Moon ", Role::Label);
+  TableText(8, 6, "UTC", Role::Label);
+  TableText(12, 6, "Local", Role::ColumnHeading);
   static constexpr const char* kNames[] = {"AZ", "EL", "RA", "DEC", "GHA"};
   static constexpr int kSunX[] = {20, 25, 31, 36, 42};
   static constexpr int kMoonX[] = {49, 54, 60, 65, 71};
   for (int i = 0; i < 5; ++i) {
-    TableText(kSunX[i], 6, kNames[i], LightRed);
-    TableText(kMoonX[i], 6, kNames[i], LightGreen);
+    TableText(kSunX[i], 6, kNames[i], Role::Sun);
+    TableText(kMoonX[i], 6, kNames[i], Role::Label);
   }
   GotoXY(1, 24);
 }
@@ -87,19 +87,19 @@ void Header3_Print() { PrintHeading(SunPrintedHeading()); }
 void Print_Data_3() {
   const SunTexts& t = texts;
   const int y = state.COUNT;
-  WriteCell(6, y, kDoubleBar, t.utc, LightGreen);
-  WriteCell(11, y, kSingleBar, std::string(1, t.zone), White);
-  TableText(13, y, t.local, Yellow);
-  WriteCell(17, y, kSingleBar, t.az, LightRed);
-  WriteCell(23, y, kSingleBar, t.el, LightRed);
-  WriteCell(28, y, kSingleBar, t.ra, LightRed);
-  WriteCell(34, y, kSingleBar, t.dec, LightRed);
-  WriteCell(40, y, kSingleBar, t.gha, LightRed);
-  WriteCell(46, y, kDoubleBar, t.moonAz, LightGreen);
-  WriteCell(52, y, kSingleBar, t.moonEl, LightGreen);
-  WriteCell(57, y, kSingleBar, t.moonRa, LightGreen);
-  WriteCell(63, y, kSingleBar, t.moonDec, LightGreen);
-  WriteCell(69, y, kSingleBar, t.moonGha, LightGreen);
+  WriteCell(6, y, kDoubleBar, t.utc, Role::Figure);
+  WriteCell(11, y, kSingleBar, std::string(1, t.zone), Role::ZoneMark);
+  TableText(13, y, t.local, Role::LocalTime);
+  WriteCell(17, y, kSingleBar, t.az, Role::Sun);
+  WriteCell(23, y, kSingleBar, t.el, Role::Sun);
+  WriteCell(28, y, kSingleBar, t.ra, Role::Sun);
+  WriteCell(34, y, kSingleBar, t.dec, Role::Sun);
+  WriteCell(40, y, kSingleBar, t.gha, Role::Sun);
+  WriteCell(46, y, kDoubleBar, t.moonAz, Role::Figure);
+  WriteCell(52, y, kSingleBar, t.moonEl, Role::Figure);
+  WriteCell(57, y, kSingleBar, t.moonRa, Role::Figure);
+  WriteCell(63, y, kSingleBar, t.moonDec, Role::Figure);
+  WriteCell(69, y, kSingleBar, t.moonGha, Role::Figure);
   WriteBar(75, y, kDoubleBar);
 }
 

@@ -36,7 +36,8 @@ WindowRow WindowRowOf(const MoonView& m) {
 }
 
 std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& st, const TableSettings& set,
-                                     HorizonSkip* skip) {
+                                     TableSweep* sweep) {
+  HorizonSkip* skip = sweep ? &sweep->skip : nullptr;
   if (skip && skip->Skips(at, st)) return std::nullopt;
   const MoonView m = Ephemeris().MoonIfUp(at, st.home, &st.dx, set.band);
   if (!InCommonWindow(m)) {
@@ -50,6 +51,7 @@ std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& s
   }
   if (skip) skip->Clear();
   WindowRow r = WindowRowOf(m);
-  if (set.withEcho) r.echo = EchoFiguresAt(Ephemeris(), at, st.home, &st.dx, set.band, m);
+  if (set.withEcho)
+    r.echo = EchoFiguresAt(Ephemeris(), at, st.home, &st.dx, set.band, m, sweep ? &sweep->echo : nullptr);
   return r;
 }

@@ -7,8 +7,8 @@
 
 #include "astro/echo_figures.h"
 #include "astro/moment.h"
-#include "tables/horizon_skip.h"
 #include "tables/row_inputs.h"
+#include "tables/table_sweep.h"
 
 struct WindowRow {
   MoonFigures moon;     // both stations' figures
@@ -27,10 +27,11 @@ bool InCommonWindow(const MoonView& m);
 WindowRow WindowRowOf(const MoonView& m);
 
 // The row at the moment, or none outside a common window. The stations must
-// include the DX station. A sweep forward through time gives its skip, which
-// spares the moments surely without a row.
+// include the DX station. A sweep forward through time gives its TableSweep,
+// which spares the moments surely without a row and part of the echo
+// figures' work.
 std::optional<WindowRow> WindowRowAt(const UtcMoment& at, const TableStations& stations, const TableSettings& settings,
-                                     HorizonSkip* skip = nullptr);
+                                     TableSweep* sweep = nullptr);
 
 // Path loss of the common-window table at a distance ratio: -40 log10 ro to
 // a tenth, less 1.03 dB.

@@ -202,6 +202,48 @@ INSTANTIATE_TEST_SUITE_P(BothModels, EchoSpread, ::testing::Values(EphemerisKind
                            return info.param == EphemerisKind::Precise ? std::string("Precise") : "Classic";
                          });
 
+// A sweep forward through time as the tables make it (the hours summed step
+// by step, across midnight, with stretches left out and steps of other
+// lengths) gives each moment's figures as the moment alone does.
+class EchoSweepFigures : public ::testing::TestWithParam<EphemerisKind> {};
+
+TEST_P(EchoSweepFigures, AreTheFiguresOfEachMomentAlone) {
+  auto model = Model(GetParam());
+  constexpr double kHz = 24048e6;
+  const Station home{Rad(-37.5), Rad(145.08), 120}, dx{Rad(42.48), Rad(-71.04), 0};
+  for (const Station* other : {&dx, static_cast<const Station*>(nullptr)}) {
+    SCOPED_TRACE(other ? "with the DX station" : "home alone");
+    EchoSweep sweep;
+    UtcMoment t{MomentOf(2024, 3, 5, 0, 0, 0).day, 1E-13, 2024};
+    double worst = 0;
+    for (int step = 0; step < 2 * 1440; ++step) {
+      // An hour left out now and then, and a stretch of 7-minute steps.
+      const double minutes = step >= 1500 && step < 1600 ? 7 : 1;
+      t.hours += minutes / 60;
+      if (t.hours >= 24) {
+        t.hours -= 24;
+        t.day += 1;
+      }
+      if (step % 500 < 60) continue;
+      const MoonView now = model->Moon(t, home, other, -kHz);
+      const EchoFigures swept = EchoFiguresAt(*model, t, home, other, -kHz, now, &sweep);
+      const EchoFigures alone = EchoFiguresAt(*model, t, home, other, -kHz, now);
+      ASSERT_EQ(swept.haveDx, alone.haveDx);
+      EXPECT_EQ(swept.delayS, alone.delayS);
+      EXPECT_EQ(swept.dxDelayS, alone.dxDelayS);
+      worst = std::max(worst, std::fabs(swept.spreadHz - alone.spreadHz) / alone.spreadHz);
+      if (other) worst = std::max(worst, std::fabs(swept.dxSpreadHz - alone.dxSpreadHz) / alone.dxSpreadHz);
+    }
+    EXPECT_LT(worst, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, EchoSweepFigures,
+                         ::testing::Values(EphemerisKind::Classic, EphemerisKind::Precise),
+                         [](const auto& info) {
+                           return info.param == EphemerisKind::Precise ? std::string("Precise") : "Classic";
+                         });
+
 TEST(EchoSpreadFormula, ZeroOnlyWhereTheRotationLiesAlongTheLineOfSight) {
   const V u = Unit({0.3, -0.5, 0.8});
   const V across = Unit(Cross(u, {1, 0, 0}));

@@ -2,12 +2,17 @@
 // a file that is there; -C runs a command in another directory.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
 
@@ -91,6 +96,151 @@ TEST(CliInit, DashCRunsTheCommandInThatDirectory) {
   EXPECT_NE(r.out.find("Location ZZ1EME"), std::string::npos) << r.out;
   const CliResult joined = RunCli({"--dir=" + dir.path(), "sun", "--from", "2024-03-20", "--step", "60"});
   EXPECT_EQ(joined.status, 0) << joined.err;
+}
+
+// EME0.DAT as its byte layout has it: strings with a length byte, integers
+// of two bytes, least significant first.
+struct SettingsBytes {
+  std::string bytes;
+  std::string Text(size_t at) const { return bytes.substr(at + 1, static_cast<unsigned char>(bytes[at])); }
+  int Int(size_t at) const {
+    return static_cast<int16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
+  }
+  std::string Real(size_t at) const { return bytes.substr(at, 6); }
+};
+
+// Minutes since 1970 of "YYYY-MM-DDTHH:MM:SS" (what follows is not read).
+int64_t MinutesOf(const std::string& iso) {
+  tm t{};
+  t.tm_year = std::stoi(iso.substr(0, 4)) - 1900;
+  t.tm_mon = std::stoi(iso.substr(5, 2)) - 1;
+  t.tm_mday = std::stoi(iso.substr(8, 2));
+  t.tm_hour = std::stoi(iso.substr(11, 2));
+  t.tm_min = std::stoi(iso.substr(14, 2));
+  return static_cast<int64_t>(timegm(&t)) / 60;
+}
+
+// The station of --call and --home, with the zone given: the shipped settings
+// with the call sign, the grid square's centre, the zone and the band, and
+// the local times of that zone in the folder's tables.
+TEST(CliInit, WritesTheStationsOwnSettingsWithTheZoneGiven) {
+  struct Case {
+    const char* zone;
+    std::string bytes;   // the zone as a 6-byte real, worked out by hand
+    int minutes;         // its offset
+    const char* suffix;  // of the local times
+  };
+  const Case cases[] = {
+      {"1", std::string("\x81\0\0\0\0\0", 6), 60, "+01:00"},
+      {"-3.5", std::string("\x82\0\0\0\0\xE0", 6), -210, "-03:30"},
+      {"5.75", std::string("\x83\0\0\0\0\x38", 6), 345, "+05:45"},
+  };
+  const std::string shipped = Read(fs::path(SELV_SOURCE_DIR) / "data" / "EME0.DAT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    const CliWorkDir base;
+    const fs::path target = fs::path(base.path()) / "station";
+    const CliResult r =
+        RunCli({"init", target.string(), "--call", "dl1abc", "--home", "JO62ll", "--zone", c.zone, "--band", "432"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("copied " + (target / "EME1.DAT").string() + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("copied " + (target / "EME0.DAT").string()), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("wrote " + (target / "EME0.DAT").string() + " for DL1ABC at JO62ll"), std::string::npos)
+        << r.out;
+
+    const SettingsBytes eme0{Read(target / "EME0.DAT")};
+    ASSERT_EQ(eme0.bytes.size(), 155u);
+    EXPECT_EQ(eme0.Text(0), "Grid Square");
+    EXPECT_EQ(eme0.Text(16), "DL1ABC");
+    EXPECT_EQ(eme0.Real(29), c.bytes);
+    // JO62ll: the centre of its sub-square, 52 28'45" N 12 57'30" E.
+    EXPECT_EQ(eme0.bytes[25], 'N');
+    EXPECT_EQ(eme0.bytes[26], 'E');
+    EXPECT_EQ(eme0.Int(113), 52);
+    EXPECT_EQ(eme0.Int(115), 28);
+    EXPECT_EQ(eme0.Int(121), 45);
+    EXPECT_EQ(eme0.Int(117), 12);
+    EXPECT_EQ(eme0.Int(119), 57);
+    EXPECT_EQ(eme0.Int(123), 30);
+    EXPECT_EQ(eme0.Int(143), 3) << "432 MHz is band 3";
+    // Everything else is the shipped settings'.
+    for (size_t i = 0; i < 155; ++i) {
+      const bool station = i < 27 || (i >= 29 && i < 35) || (i >= 113 && i < 125) || (i >= 143 && i < 145);
+      if (!station) {
+        EXPECT_EQ(eme0.bytes[i], shipped[i]) << "byte " << i;
+      }
+    }
+
+    const CliResult moon = RunCli({"moon", "--from", "2024-03-20", "--step", "120", "--format", "csv"},
+                                  target.string());
+    ASSERT_EQ(moon.status, 0) << moon.err;
+    const auto lines = Lines(moon.out);
+    ASSERT_GT(lines.size(), 1u);
+    ASSERT_EQ(CsvFields(lines[0]).at(1), "local_time");
+    for (size_t i = 1; i < lines.size(); ++i) {
+      const auto cells = CsvFields(lines[i]);
+      const std::string& utc = cells.at(0);
+      const std::string& local = cells.at(1);
+      SCOPED_TRACE(utc);
+      ASSERT_EQ(local.size(), 25u) << local;
+      EXPECT_EQ(local.substr(19), c.suffix);
+      EXPECT_EQ(MinutesOf(local) - MinutesOf(utc), c.minutes);
+    }
+  }
+}
+
+// The zone is never a guess: without --zone, and without a terminal to ask
+// on, nothing is made.
+TEST(CliInit, WithoutAZoneAndWithoutATerminalNothingIsMade) {
+  const CliWorkDir base;
+  const fs::path target = fs::path(base.path()) / "station";
+  const CliResult r = RunCli({"init", target.string(), "--call", "DL1ABC", "--home", "JO62ll"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("init: --zone HOURS is needed"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("asked for only on a terminal"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(target));
+}
+
+// The settings of a folder are the operator's: init writes only new ones.
+TEST(CliInit, AFolderWithItsOwnSettingsIsLeftAsItWas) {
+  const CliWorkDir dir;
+  dir.Put("EME0.DAT", "mine");
+  const auto before = dir.Snapshot();
+  const CliResult r = dir.Run({"init", ".", "--call", "DL1ABC", "--home", "JO62ll", "--zone", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("./EME0.DAT is already there"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.Snapshot(), before);
+}
+
+// A call sign for --home is looked up in the new folder's own station list;
+// one known only by its country would put the station somewhere else there.
+TEST(CliInit, ACallSignHomeIsTakenOnlyAsTheFoldersListsHoldIt) {
+  const CliWorkDir base;
+  const fs::path target = fs::path(base.path()) / "k1abc";
+  const CliResult r = RunCli({"init", target.string(), "--call", "K1ABC", "--home", "K1ABC", "--zone", "-5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const SettingsBytes eme0{Read(target / "EME0.DAT")};
+  ASSERT_EQ(eme0.bytes.size(), 155u);
+  // FN42ch of EMEDUBUS.TXT: 42 18'45" N 71 47'30" W.
+  EXPECT_EQ(eme0.bytes[25], 'N');
+  EXPECT_EQ(eme0.bytes[26], 'W');
+  EXPECT_EQ(eme0.Int(113), 42);
+  EXPECT_EQ(eme0.Int(115), 18);
+  EXPECT_EQ(eme0.Int(121), 45);
+  EXPECT_EQ(eme0.Int(117), 71);
+  EXPECT_EQ(eme0.Int(119), 47);
+  EXPECT_EQ(eme0.Int(123), 30);
+  EXPECT_EQ(eme0.Real(29), std::string("\x83\0\0\0\0\xA0", 6)) << "-5 hours";
+
+  const fs::path other = fs::path(base.path()) / "k1zzz";
+  const CliResult country = RunCli({"init", other.string(), "--call", "K1ZZZ", "--home", "K1ZZZ", "--zone", "-5"});
+  EXPECT_EQ(country.status, 1);
+  EXPECT_NE(country.err.find("--home K1ZZZ: not in EMEDUBUS.TXT; country entry"), std::string::npos) << country.err;
+  EXPECT_FALSE(fs::exists(other / "EME0.DAT"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // selvcore skeds and sked through the real binary: the ranking's minutes
-// against the chart's days, list files with bad lines, the sheet's figures
+// against the chart's days (under the same horizon settings too), list files with bad lines, the sheet's figures
 // against `now` at each period start in both orders, the sheet's text for a
 // mail, CSV against JSON, and the usage errors.
 #include <gtest/gtest.h>
@@ -12,33 +12,11 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 #include "locations/station_file.h"
 
 namespace {
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::string f;
-  std::istringstream in(line);
-  while (std::getline(in, f, ',')) out.push_back(f);
-  if (!line.empty() && line.back() == ',') out.push_back("");
-  return out;
-}
-
-// The rows of a CSV answer (no quoted fields in these), by column name.
-std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
-  const auto lines = Lines(csv);
-  std::vector<std::map<std::string, std::string>> rows;
-  if (lines.empty()) return rows;
-  const auto names = Fields(lines[0]);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const auto values = Fields(lines[i]);
-    std::map<std::string, std::string> row;
-    for (size_t k = 0; k < names.size() && k < values.size(); ++k) row[names[k]] = values[k];
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // The minutes of a chart's day totals ("hh:mm" at column 52 of each day row).
 int ChartMinutes(const std::string& chart) {
@@ -70,6 +48,114 @@ TEST_F(CliSkeds, TheRankingsMinutesAreTheChartsDays) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(std::stoi(rows[0].at("total_min")), ChartMinutes(chart.out));
   }
+}
+
+// Trees in the north of the southern home station (QF22nm), where its Moon
+// stands, and the options of the operator's sky.
+const char* const kTrees = "# trees\n0 20\n90 8\n180 2\n270 8\n";
+const std::vector<std::string> kSky = {"--horizon", "TREES.TXT", "--refraction", "on", "--dx-min-el", "3"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+TEST_F(CliSkeds, TheRankingsMinutesAreTheChartsDaysUnderTheSameSky) {
+  dir.Put("TREES.TXT", kTrees);
+  struct Case {
+    const char* what;
+    std::vector<std::string> options;
+    const char* settings;  // SELVCORE.CFG
+  };
+  const Case cases[] = {
+      {"the profile", {"--horizon", "TREES.TXT"}, ""},
+      {"the profile, refraction and the DX limit", kSky, ""},
+      {"the settings", {}, "horizon = TREES.TXT\nantenna_max_el = 50\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Put("SELVCORE.CFG", c.settings);
+    for (const char* dx : {"FN42", "JO62"}) {
+      SCOPED_TRACE(dx);
+      const std::vector<std::string> days = {"--dx", dx, "--from", "2001-12-01", "--days", "30"};
+      const CliResult chart = dir.Run(With(With({"chart"}, days), c.options));
+      ASSERT_EQ(chart.status, 0) << chart.err;
+      const CliResult r = dir.Run(With(With(With({"skeds"}, days), c.options), {"--format", "csv"}));
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      const auto rows = CsvRows(r.out);
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(std::stoi(rows[0].at("total_min")), ChartMinutes(chart.out));
+      // The trees take some of the minutes.
+      const auto open = CsvRows(dir.Run(With(With({"skeds"}, days), {"--horizon", "", "--format", "csv"})).out);
+      ASSERT_EQ(open.size(), 1u);
+      EXPECT_LT(std::stoi(rows[0].at("total_min")), std::stoi(open[0].at("total_min")));
+    }
+  }
+  // The text names what the settings add.
+  dir.Put("SELVCORE.CFG", "");
+  const auto text = Lines(dir.Run(With({"skeds", "--dx", "FN42", "--from", "2001-12-01"}, kSky)).out);
+  ASSERT_GE(text.size(), 6u);
+  EXPECT_EQ(text[3], "Horizon settings: profile TREES.TXT, DX at least 3 deg, refraction on");
+  EXPECT_EQ(text[4].substr(0, 6), "DX    ");
+}
+
+TEST_F(CliSkeds, SettingsThatChangeNothingLeaveEveryOutputAsItWas) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"skeds", "--dx", "FN42", "--dx", "JO62", "--from", "2001-12-01"},
+      {"sked", "--dx", "FN42", "--at", "2001-12-01T10:30"},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.front());
+    for (const char* format : {"text", "csv"}) {
+      const CliResult plain = dir.Run(With(command, {"--format", format}));
+      ASSERT_EQ(plain.status, 0) << plain.err;
+      const CliResult same = dir.Run(
+          With(command, {"--format", format, "--horizon", "", "--refraction", "off", "--dx-min-el", "0"}));
+      EXPECT_EQ(same.status, 0) << same.err;
+      EXPECT_EQ(same.out, plain.out);
+    }
+  }
+}
+
+TEST_F(CliSkeds, TheSheetUnderTheSkyIsNowsUnderIt) {
+  dir.Put("TREES.TXT", kTrees);
+  const CliResult r = dir.Run(With({"sked", "--dx", "FN42", "--at", "2001-12-01T10:30", "--format", "csv"}, kSky));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto periods = CsvRows(r.out);
+  ASSERT_GT(periods.size(), 10u);
+  const auto open = CsvRows(dir.Run({"sked", "--dx", "FN42", "--at", "2001-12-01T10:30", "--format", "csv"}).out);
+  ASSERT_FALSE(open.empty());
+  EXPECT_NE(periods.front().at("window_start_utc"), open.front().at("window_start_utc"));
+  const auto nowAt = [&](const std::string& utc) {
+    const auto rows = CsvRows(dir.Run(With({"now", "--dx", "FN42", "--at", utc, "--format", "csv"}, kSky)).out);
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.empty() ? std::map<std::string, std::string>{} : rows[0];
+  };
+  // The home elevation apparent as now has it; the Moon over the trees at
+  // home and at least 3 degrees up at the DX station throughout.
+  for (size_t i : {size_t{0}, size_t{1}, periods.size() / 2, periods.size() - 1}) {
+    const auto& p = periods[i];
+    SCOPED_TRACE(p.at("period_start_utc"));
+    const auto now = nowAt(p.at("period_start_utc"));
+    EXPECT_EQ(p.at("home_el_deg"), now.at("el_deg"));
+    EXPECT_EQ(p.at("dx_el_deg"), now.at("dx_el_deg"));
+    EXPECT_EQ(now.at("visible"), "yes");
+    EXPECT_GE(std::stod(now.at("dx_el_deg")), 3);
+  }
+  // The minute before the window does not count: home behind the trees or
+  // the DX station too low.
+  const std::string start = periods.front().at("window_start_utc");
+  const int hour = std::stoi(start.substr(11, 2)), minute = std::stoi(start.substr(14, 2));
+  ASSERT_GT(hour * 60 + minute, 0);
+  const int m = hour * 60 + minute - 1;
+  const std::string before = start.substr(0, 11) + (m / 60 < 10 ? "0" : "") + std::to_string(m / 60) + ":" +
+                             (m % 60 < 10 ? "0" : "") + std::to_string(m % 60);
+  const auto now = nowAt(before);
+  EXPECT_TRUE(now.at("visible") == "no" || std::stod(now.at("dx_el_deg")) < 3) << before;
+  const auto text = Lines(dir.Run(With({"sked", "--dx", "FN42", "--at", "2001-12-01T10:30"}, kSky)).out);
+  ASSERT_GT(text.size(), 5u);
+  EXPECT_EQ(text[4], "Horizon  profile TREES.TXT, DX at least 3 deg, refraction on");
 }
 
 TEST_F(CliSkeds, TheStationListAndTheOperatorsEntriesByDefault) {
@@ -263,6 +349,8 @@ TEST_F(CliSkeds, UsageErrorsAndNoWindow) {
       {{"sked", "--at", "2001-12-01"}, 2, "sked needs a --dx STATION"},
       {{"sked", "--dx", "FN42", "--first", "east"}, 2, "--first east: must be home or dx"},
       {{"sked", "--dx", "FN42", "--dx", "JO62"}, 2, "option --dx given more than once"},
+      {{"skeds", "--dx-min-el", "31"}, 2, "--dx-min-el 31: must be a number of degrees from 0 to 30"},
+      {{"sked", "--dx", "FN42", "--refraction", "maybe"}, 2, "--refraction maybe: must be on or off"},
       {{"sked", "--dx", "37.5,-34.916667", "--at", "2001-12-01"}, 1,
        "no common window of ZZ1EME and HM27mm in the 31 days from 2001-12-01T00:00:00Z"},
   };

@@ -2,7 +2,11 @@
 // message and status 2, and missing or damaged data files with status 1.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/source_catalogue.h"
@@ -44,6 +48,7 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"moon", "--format", "xml"}, "--format xml: must be text, csv or json"},
       {{"now", "--target", "10"}, "--target 10"},
       {{"now", "--target", "venus"}, "--target venus"},
+      {{"now", "--target", "4294967297"}, "--target 4294967297"},
       {{"moon", "--home", "ZZ99"}, "--home ZZ99: not a Maidenhead locator"},
       {{"moon", "--home", "FN20zz"}, "--home FN20zz: not a Maidenhead locator"},
       {{"moon", "--dx", "95,10"}, "--dx 95,10: latitude must lie within -90..90"},
@@ -53,7 +58,15 @@ TEST(CliUsage, BadArgumentsGiveOneLineNamingThemAndStatusTwo) {
       {{"moon", "--dx", "Q9QQQ"}, "--dx Q9QQQ: unknown station"},
       {{"windows"}, "windows needs at least one --dx STATION"},
       {{"chart"}, "chart needs a --dx STATION"},
-      {{"chart", "--dx", "FN42", "--format", "csv"}, "option --format does not apply to chart"},
+      {{"init", "--format", "csv"}, "option --format does not apply to init"},
+      {{"init", "--call", "DL1ABC"}, "init: --call CALL and --home STATION go together"},
+      {{"init", "--zone", "1"}, "init: --zone and --band go with --call CALL --home STATION"},
+      {{"init", "--call", "DL1ABCDEF", "--home", "JO62"}, "--call DL1ABCDEF: a call sign of 1 to 8 characters"},
+      {{"init", "--call", "DL1ABC", "--home", "JO62", "--zone", "1.1"}, "--zone 1.1: must be hours east of Greenwich"},
+      {{"init", "--call", "DL1ABC", "--home", "JO62", "--zone", "15"}, "--zone 15: must be hours east of Greenwich"},
+      {{"chart", "--dx", "FN42", "--format", "xml"}, "--format xml: must be text, csv or json"},
+      {{"chart", "--help", "--bogus"}, "unknown option --bogus"},
+      {{"fly", "--help"}, "unknown command fly"},
       {{"distance", "--home", "FN42"}, "distance needs --dx STATION"},
       {{"grid"}, "grid needs one locator"},
       {{"grid", "SS"}, "SS: not a Maidenhead locator"},
@@ -107,6 +120,98 @@ TEST(CliUsage, HelpAndManualListTheTargetNumbers) {
     std::string roff = name;
     if (roff.rfind("\u03a9", 0) == 0) roff.replace(0, 2, "\\(*W");
     EXPECT_NE(page.str().find(std::to_string(e.source) + " " + roff), std::string::npos) << roff;
+  }
+}
+
+// Every command and every option, each with a value it could take.
+const char* const kCommandNames[] = {"now",    "moon",   "windows", "sun",  "chart", "grid",
+                                     "distance", "follow", "skeds",   "sked", "init"};
+const std::pair<const char*, const char*> kEveryOption[] = {
+    {"home", "FN42"}, {"dx", "FN42"}, {"exact", nullptr}, {"from", "2024-01-01"}, {"to", "2024-01-02"},
+    {"days", "2"}, {"step", "10"}, {"at", "2024-01-01T00:00"}, {"target", "moon"}, {"band", "144"},
+    {"freq", "144.1"}, {"list", "x"}, {"min-minutes", "5"}, {"first", "home"}, {"format", "csv"},
+    {"feed", nullptr}, {"to-grid", "1,2"}, {"call", "DL1ABC"}, {"zone", "1"}, {"horizon", "x"},
+    {"dx-min-el", "5"}, {"refraction", "on"}, {"park", nullptr}};
+
+// Whether the command takes the option, as the program itself decides: the
+// option is checked before the two extra words, which stop every command
+// before it runs.
+bool Accepts(const CliWorkDir& dir, const std::string& command, const char* option, const char* value) {
+  std::vector<std::string> args = {command, std::string("--") + option};
+  if (value) args.emplace_back(value);
+  args.insert(args.end(), {"extra", "words"});
+  const CliResult r = dir.Run(args);
+  EXPECT_EQ(r.status, 2) << r.err;
+  const bool refused = r.err.find("option --" + std::string(option) + " does not apply to " + command) !=
+                       std::string::npos;
+  if (!refused) {
+    EXPECT_NE(r.err.find("unexpected argument"), std::string::npos) << r.err;
+  }
+  return !refused;
+}
+
+// The options of a help text's "  --name" lines.
+std::set<std::string> OptionLines(const std::string& text) {
+  std::set<std::string> out;
+  for (const std::string& line : Lines(text)) {
+    if (line.rfind("  --", 0) != 0) continue;
+    out.insert(line.substr(4, line.find_first_of(" =", 4) - 4));
+  }
+  return out;
+}
+
+// The "--name" words of a text.
+std::set<std::string> OptionWords(const std::string& text) {
+  std::set<std::string> out;
+  for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    const size_t end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+    out.insert(text.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2));
+  }
+  return out;
+}
+
+// selvcore COMMAND --help lists exactly the options the command takes, and
+// so does the command's entry in --help and its row of the README's table.
+TEST(CliUsage, EachCommandsHelpListsExactlyTheOptionsItTakes) {
+  const CliWorkDir dir;
+  const std::string help = RunCli({"--help"}).out;
+  std::ifstream in(std::string(SELV_SOURCE_DIR) + "/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  ASSERT_FALSE(readme.str().empty());
+  for (const char* command : kCommandNames) {
+    SCOPED_TRACE(command);
+    std::set<std::string> takes;
+    for (const auto& [option, value] : kEveryOption)
+      if (Accepts(dir, command, option, value)) takes.insert(option);
+    EXPECT_FALSE(takes.empty());
+
+    const CliResult own = dir.Run({command, "--help"});
+    EXPECT_EQ(own.status, 0);
+    EXPECT_EQ(own.err, "");
+    EXPECT_EQ(own.out.rfind("Usage: selvcore [-C DIR] [--precise|--classic] " + std::string(command), 0), 0u)
+        << own.out;
+    EXPECT_EQ(OptionLines(own.out), takes) << own.out;
+    // --help after other options too.
+    EXPECT_EQ(dir.Run({command, "--format", "csv", "--help"}).out, own.out);
+
+    // The command's entry in --help: from its line to the next command's.
+    const size_t at = help.find("\n  " + std::string(command) + " ");
+    ASSERT_NE(at, std::string::npos);
+    size_t end = at + 1;
+    do end = help.find('\n', end) + 1;
+    while (end < help.size() && help.compare(end, 13, std::string(13, ' ')) == 0);
+    const std::string entry = help.substr(at, end - at);
+    const size_t list = entry.find("options:");
+    ASSERT_NE(list, std::string::npos) << entry;
+    EXPECT_EQ(OptionWords(entry.substr(list)), takes) << entry;
+
+    // Its row of the README's table of commands.
+    size_t row = readme.str().find("\n| `" + std::string(command) + "`");
+    if (row == std::string::npos) row = readme.str().find("\n| `" + std::string(command) + " ");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = readme.str().substr(row + 1, readme.str().find('\n', row + 1) - row - 1);
+    EXPECT_EQ(OptionWords(line.substr(line.rfind(" | "))), takes) << line;
   }
 }
 

@@ -11,7 +11,8 @@
 # and, beyond those: e2e_text <row> <col> <len>, e2e_expect_at <row> <col> "<text>",
 # e2e_wait_gone "<text>" [timeout_s], e2e_pane_dead, e2e_program_pid, e2e_tmux <args>.
 #
-# Set E2E_TERM before e2e_start to run under another terminal type.
+# Set E2E_TERM before e2e_start to run under another terminal type, E2E_ARGS
+# to give the program arguments (split at blanks).
 # $E2E_DIR is the program's working folder; $E2E_LOG collects every byte the
 # program writes to its terminal.
 
@@ -84,7 +85,7 @@ e2e_start() {
 #!/bin/sh
 trap ':' INT TERM HUP QUIT
 while [ ! -e '$E2E_ROOT/go' ]; do sleep 0.02; done
-'$path'
+'$path' ${E2E_ARGS:-}
 echo \$? >'$E2E_ROOT/status.tmp' && mv '$E2E_ROOT/status.tmp' '$E2E_ROOT/status'
 LAUNCH
   # Options are set before the session exists, so a program that ends at once

@@ -34,10 +34,15 @@ e2e_keys -l k1abc
 e2e_keys Enter
 e2e_wait_for "DX ... K1ABC"
 
-# Line 4: the home station by grid square.
+# Line 4: the home station by grid square, and its zone (London's) in the
+# entry's row over the example station's.
 choose_line 3
 e2e_wait_for " Grid Square"
 e2e_keys -l io91wm
+e2e_keys Enter
+e2e_wait_for "UTC Zone"
+e2e_expect_at 11 41 "UTC Zone 10.0"
+e2e_keys -l "0.0  "
 e2e_keys Enter
 e2e_wait_for "Home ... IO91WM"
 

@@ -94,11 +94,12 @@ class LocationsLinesTest : public ::testing::Test {
 
 TEST_F(LocationsLinesTest, AHomeGridSquareBecomesTheHomeStation) {
   ToLine(4);
-  keys.Type("QF22LB").Enter();
+  keys.Type("QF22LB").Enter().Enter();  // and the zone in force, which is Melbourne's
   ASSERT_FALSE(run.Run().ended);
   EXPECT_EQ(state.CALL, "QF22LB");
   EXPECT_EQ(state.QTH, "Grid Square");
-  EXPECT_TRUE(state.InvalidHMTime);
+  EXPECT_FALSE(state.InvalidHMTime) << "its zone was asked for";
+  EXPECT_EQ(state.GMT, 10);
   EXPECT_EQ(state.TrakDXSelect, 3);
   EXPECT_EQ(ScreenAttr(20, 11), Attr(Yellow, Magenta)) << "line 4 highlighted again";
   EXPECT_NE(ScreenText(21, 19, 36).find("Home ... QF22LB"), std::string::npos);
@@ -131,7 +132,7 @@ TEST_F(LocationsLinesTest, ADXGridSquareBecomesTheDXCallSign) {
 TEST_F(LocationsLinesTest, ALocationsLineRebuildsGeneralSetupOnLineOne) {
   keys.Type("g").Type("o").Esc();  // General Setup left on line 5
   ToLine(4);
-  keys.Type("QF22LB").Enter().Esc().Type("g");
+  keys.Type("QF22LB").Enter().Enter().Esc().Type("g");
   ASSERT_FALSE(run.Run().ended);
   EXPECT_EQ(ScreenAttr(41, 8), Attr(Yellow, Magenta));
   EXPECT_EQ(ScreenText(42, 8, 34), "Home Location Change        QF22LB");

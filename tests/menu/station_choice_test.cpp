@@ -94,29 +94,30 @@ const Way kDXWays[] = {
      {"QF22ll", " Grid", {37, 31, 15, 'S', 144, 57, 30, 'E'}, true}},
 };
 
+// Each home way but the settings file asks for the zone, which Enter takes.
 const Way kHomeWays[] = {
     {"database",
      [](Session& s) {
        s.LocationsLine(6);
-       s.keys().Type("vk3").Enter();
+       s.keys().Type("vk3").Enter().Enter();
        s.BackToBar();
      },
      {"VK3", "VK3", {37, 48, 36, 'S', 144, 57, 36, 'E'}, false}},
     {"grid square",
      [](Session& s) {
        s.LocationsLine(4);
-       s.keys().Type("jn47").Enter();
+       s.keys().Type("jn47").Enter().Enter();
        s.BackToBar();
      },
-     {"JN47LL", "JN47LL", {47, 28, 45, 'N', 8, 57, 30, 'E'}, true}},
+     {"JN47LL", "JN47LL", {47, 28, 45, 'N', 8, 57, 30, 'E'}, false}},
     {"call-sign list",
      [](Session& s) {
        s.LocationsLine(2);
-       s.keys().Type("k1abc").Enter();
+       s.keys().Type("k1abc").Enter().Enter();
        s.BackToBar();
      },
      // FN42ch
-     {"K1ABC", "K1ABC", {42, 18, 45, 'N', 71, 47, 30, 'W'}, true}},
+     {"K1ABC", "K1ABC", {42, 18, 45, 'N', 71, 47, 30, 'W'}, false}},
     {"settings file (F4 in the list)",
      [](Session& s) {
        s.LocationsLine(6);

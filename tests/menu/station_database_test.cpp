@@ -127,7 +127,7 @@ TEST_F(StationDatabaseTest, AnEightCharacterCallIsFoundByItsCall) {
   keys.Type("vk3abpqr").Enter();
   session.BackToBar();
   Line(6);
-  keys.Type("vk3abpqr").Enter();
+  keys.Type("vk3abpqr").Enter().Enter();  // and its zone
   ASSERT_FALSE(run.Run().ended);
   EXPECT_FALSE(keys.PausedShowing("Not found in Data Base."));
   EXPECT_EQ(state.DXCALL, "VK3ABPQR");

@@ -1,7 +1,7 @@
 // The sked screens opened from the window planner through the headless
 // console: F2 the ranked stations, 20 to a page, Enter to a station's own
 // planner page and Escape back as it was, F10 to the printer; F3 the sked
-// sheet at the cursor.
+// sheet at the cursor; both under the planner's own horizon settings.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,19 +12,13 @@
 #include "console/cp437.h"
 #include "console/headless.h"
 #include "console/pckeys.h"
+#include "config/config.h"
 #include "menu/menu_actions.h"
 #include "shared/state.h"
 #include "tests/core/temp_dir.h"
 #include "tests/planner/planner_fixture.h"
 
 namespace {
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string ShownLine(int y) { return Trimmed(Cp437ToUtf8(ScreenRow(y))); }
 
 // "h:mm" or "hh:mm" as minutes.
 int Minutes(const std::string& hhmm) {
@@ -38,12 +32,8 @@ class SkedsScreenTest : public PlannerTest {
 
   void SetUp() override {
     PlannerTest::SetUp();
-    console.platform.SetNowUtc(2001, 12, 5, 9, 15, 7);
+    StartOnDecember2001();
     auto& s = state;
-    s.TTYR = 2001;
-    s.MN = s.TempMN = 12;
-    s.DDY = 1;
-    s.DAYSELECT = 1;
     std::filesystem::copy_file(std::filesystem::path(SELV_SOURCE_DIR) / "data" / "EME1.DAT", dir.File("EME1.DAT"));
     // 24 stations of the list on 2 m round the world, one on 70 cm only,
     // and two of the operator's own in the database: 26 to rank.
@@ -219,6 +209,37 @@ TEST_F(SkedsScreenTest, F3ShowsTheSkedSheetAtTheCursor) {
   console.platform.Ext(scan::F(3)).Esc();
   EXPECT_FALSE(Run());
   EXPECT_EQ(ScreenDump(), planner);
+}
+
+TEST_F(SkedsScreenTest, TheListAndTheSheetCountAsThePlannerUnderItsHorizonSettings) {
+  // Trees rising to 20 degrees in the south, and a DX station that needs 3.
+  TempDir::Put("TREES.TXT", "0 2\n90 8\n180 20\n270 8\n");
+  TempDir::Put("SELVCORE.CFG", "horizon = TREES.TXT\ndx_min_el = 3\n");
+  ASSERT_TRUE(LoadConfig().empty());
+  OpenPlanner();
+  console.platform.Ext(scan::F(2)).Ext(scan::Down).Ext(scan::Down);
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownLine(2), "DX          Win   Total  Longest opens     Min  Best day       El   Degr");
+  EXPECT_EQ(ShownLine(24), "Stations 1-20 of 26   Horizon settings: profile TREES.TXT, DX at least 3 deg");
+  const std::string chosen = ShownLine(6);
+  const std::string call = chosen.substr(0, chosen.find(' '));
+  const int total = Minutes(chosen.substr(15, 8));
+  // The sheet names what the settings add.
+  OpenPlanner();
+  console.platform.Ext(scan::F(3));
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(ShownLine(4), "Horizon  profile TREES.TXT, DX at least 3 deg") << ScreenDump();
+  EXPECT_EQ(ShownLine(9), "UTC       P  TX          HM El  DX El  HM echo  DX echo  HM-DX  Pol");
+  // The station's own planner page, under the same settings, adds up to it.
+  OpenPlanner();
+  console.platform.Ext(scan::F(2)).Ext(scan::Down).Ext(scan::Down).Enter();
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(state.DXCALL.str(), call);
+  EXPECT_NE(ShownLine(1).find("Horizon"), std::string::npos) << ShownLine(1);
+  int sum = 0;
+  for (int y = 4; y <= 23; ++y) sum += Minutes(ScreenText(52, y, 5));
+  EXPECT_EQ(sum, total);
+  LoadConfig(dir.File("none"));
 }
 
 TEST_F(SkedsScreenTest, TheWholeLegendNamesTheKeys) {

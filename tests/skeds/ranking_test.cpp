@@ -1,17 +1,20 @@
 // The ranking against the planner's own days: for each station the windows'
 // minutes, best moments and degradations of every day are those of the
-// planner's page for that DX station, whichever model; and the order of a
-// small list is the one the planner's figures give.
+// planner's page for that DX station, whichever model and under the same
+// operator's sky; and the order of a small list is the one the planner's
+// figures give.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
+#include "horizon/operator_sky.h"
 #include "planner/minute_sweep.h"
 #include "planner/planner_day.h"
 #include "shared/state.h"
@@ -30,11 +33,12 @@ SkedStation At(const std::string& call, double latDeg, double lonDeg) {
 class SkedRankingTest : public PlannerTest {
  protected:
   // The planner's days for a DX station, as its page plans them.
-  std::vector<PlannerDay> PlannerDays(const SkedStation& st, double firstDn, int days, double minEl = 0) {
+  std::vector<PlannerDay> PlannerDays(const SkedStation& st, double firstDn, int days, double minEl = 0,
+                                      std::shared_ptr<const OperatorSky> sky = nullptr) {
     auto& s = state;
     const double n2 = s.N2, e2 = s.E2;
     s.N2 = st.where.lat, s.E2 = st.where.lon;
-    const auto out = PlanDays(firstDn, days, {.minElDeg = minEl, .sunLimitDeg = 30});
+    const auto out = PlanDays(firstDn, days, {.minElDeg = minEl, .sunLimitDeg = 30, .sky = std::move(sky)});
     s.N2 = n2, s.E2 = e2;
     return out;
   }
@@ -45,7 +49,7 @@ class SkedRankingTest : public PlannerTest {
     for (const StationRank& row : r.rows) {
       const SkedStation& st = stations[row.station];
       SCOPED_TRACE(st.call);
-      const auto planned = PlannerDays(st, r.firstDn, r.days, minEl);
+      const auto planned = PlannerDays(st, r.firstDn, r.days, minEl, r.rules.sky);
       ASSERT_EQ(row.days.size(), planned.size());
       int total = 0;
       for (size_t d = 0; d < planned.size(); ++d) {
@@ -78,7 +82,7 @@ TEST_F(SkedRankingTest, AMonthOfTwoStationsIsThePlannersMonth) {
   // Some window crossed midnight: the days' minutes are not the minutes of
   // each day from 00:00 to 24:00.
   const SkedStation& polar = stations[1];
-  HomeMinutes home(Home_Station(), firstDn, 0);
+  HomeMinutes home(Home_Station(), firstDn, 0, nullptr);
   CommonMinutes common(home, polar.where);
   int ownMinutes = 0;
   for (SkedMinute g = 0; g < 31 * kMinutesPerDay; ++g) ownMinutes += common.Common(g);
@@ -93,6 +97,87 @@ TEST_F(SkedRankingTest, AStationsOwnElevationLimitAndThePreciseModel) {
   UseEphemeris(EphemerisKind::Precise);
   ExpectPlannerDays(RankStations(stations, Home_Station(), firstDn, 4, {}), stations);
   UseEphemeris(EphemerisKind::Classic);
+}
+
+// The operator's sky: the home station's trees, its antenna's reach, the
+// elevation the DX station needs and refraction.
+struct SkyCase {
+  const char* what;
+  std::vector<HorizonPoint> profile;  // none when empty
+  double antennaMaxEl = 90, dxMinEl = 0;
+  bool refraction = false;
+};
+
+std::shared_ptr<const OperatorSky> SkyOf(const SkyCase& c) {
+  OperatorSky sky;
+  if (!c.profile.empty()) {
+    sky.profile.emplace(c.profile);
+    sky.profileFile = "TREES.TXT";
+  }
+  sky.antennaMaxEl = c.antennaMaxEl;
+  sky.dxMinEl = c.dxMinEl;
+  if (c.refraction) sky.refraction.emplace(SurfaceWeather{});
+  return std::make_shared<const OperatorSky>(std::move(sky));
+}
+
+// Trees rising from 2 degrees in the north to 20 in the south.
+const std::vector<HorizonPoint> kTrees = {{0, 2}, {90, 8}, {180, 20}, {270, 8}};
+
+long TotalMinutes(const SkedRanking& r) {
+  long total = 0;
+  for (const StationRank& row : r.rows) total += row.totalMinutes;
+  return total;
+}
+
+TEST_F(SkedRankingTest, AMonthUnderTheOperatorsSkyIsThePlannersMonth) {
+  const std::vector<SkedStation> stations = {At("W1XYZ", 42.35, -71.0667), At("LA1TR", 69.65, 18.96)};
+  const double firstDn = ref::DayNumber(2001, 12, 1);
+  const long open = TotalMinutes(RankStations(stations, Home_Station(), firstDn, 31, {}));
+  const SkyCase cases[] = {
+      {"trees", kTrees},
+      {"trees, limits and refraction", kTrees, 40, 3, true},
+      {"a wall in the south-west", {{200, 0}, {200, 35}, {250, 35}, {250, 0}}},
+  };
+  for (const SkyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SkedRanking r = RankStations(stations, Home_Station(), firstDn, 31, {.sky = SkyOf(c)});
+    ASSERT_EQ(r.rows.size(), 2u);
+    ExpectPlannerDays(r, stations);
+    // The sky takes some of the minutes, not all.
+    EXPECT_LT(TotalMinutes(r), open);
+    EXPECT_GT(TotalMinutes(r), open / 4);
+  }
+}
+
+TEST_F(SkedRankingTest, ASkyThatChangesNothingLeavesTheRankingAsItWas) {
+  const std::vector<SkedStation> stations = {At("W1XYZ", 42.35, -71.0667), At("LA1TR", 69.65, 18.96),
+                                             At("VK2ZZ", -33.87, 151.21)};
+  const double firstDn = ref::DayNumber(2001, 12, 3);
+  const SkedRanking plain = RankStations(stations, Home_Station(), firstDn, 7, {.minElDeg = 2});
+  const SkyCase cases[] = {
+      {"the defaults", {}},
+      // The Moon up by the tables' rule is never 5 degrees below the horizon.
+      {"a flat profile at -5 degrees", {{0, -5}}},
+  };
+  for (const SkyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SkedRanking r = RankStations(stations, Home_Station(), firstDn, 7, {.minElDeg = 2, .sky = SkyOf(c)});
+    ASSERT_EQ(r.rows.size(), plain.rows.size());
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+      const StationRank &a = r.rows[i], &b = plain.rows[i];
+      EXPECT_EQ(a.station, b.station);
+      EXPECT_EQ(a.totalMinutes, b.totalMinutes);
+      EXPECT_EQ(a.bestDay, b.bestDay);
+      ASSERT_EQ(a.windows.size(), b.windows.size());
+      for (size_t w = 0; w < a.windows.size(); ++w) {
+        EXPECT_EQ(a.windows[w].start, b.windows[w].start);
+        EXPECT_EQ(a.windows[w].length, b.windows[w].length);
+        EXPECT_EQ(a.windows[w].best, b.windows[w].best);
+        EXPECT_EQ(a.windows[w].bestEl, b.windows[w].bestEl);
+      }
+      for (size_t d = 0; d < a.days.size(); ++d) EXPECT_EQ(a.days[d].degradationDb, b.days[d].degradationDb);
+    }
+  }
 }
 
 TEST_F(SkedRankingTest, TheOrderOfASmallListIsThePlannersFigures) {

@@ -1,5 +1,5 @@
 // The sked sheet: its window is the planner's run of common minutes that
-// holds the moment (or the next), its periods those of the period setting
+// holds the moment (or the next), under the operator's sky too, its periods those of the period setting
 // inside it, each with the station the sequence setting, the choice or the
 // further-east rule gives.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "astro/ephemeris_model.h"
 #include "astro/moment.h"
+#include "horizon/operator_sky.h"
 #include "planner/minute_sweep.h"
 #include "shared/state.h"
 #include "skeds/sked_sheet.h"
@@ -32,14 +33,16 @@ int PeriodStartingAt(int period, long secondOfDay) {
 class SkedSheetTest : public PlannerTest {
  protected:
   // Whether minute g (from 00:00 of day dn, any number) is common by the planner's own sweep.
-  bool Common(double dn, long g) {
+  bool Common(double dn, long g, const OperatorSky* sky = nullptr) {
     const long day = static_cast<long>(std::floor(g / 1440.0));
     DayMinutes m;
-    SweepDay(dn + static_cast<double>(day), 0, m);
+    SweepDay(dn + static_cast<double>(day), 0, m, sky);
     return m.up[static_cast<size_t>(g - day * 1440)] == kBothUp;
   }
-  SkedSheet Sheet(double dn, int minute, int period, int tx, FirstChoice first = FirstChoice::Setting) {
+  SkedSheet Sheet(double dn, int minute, int period, int tx, FirstChoice first = FirstChoice::Setting,
+                  const OperatorSky* sky = nullptr) {
     SheetRequest q;
+    q.sky = sky;
     q.dn = dn;
     q.minute = minute;
     q.period = period;
@@ -105,6 +108,32 @@ TEST_F(SkedSheetTest, TheWindowHoldingTheMomentOrTheNext) {
     EXPECT_TRUE(Common(dn, end - 1));
     EXPECT_FALSE(Common(dn, end));
   }
+}
+
+TEST_F(SkedSheetTest, TheWindowUnderTheOperatorsSky) {
+  // Trees rising to 20 degrees in the south cut the window short; the sheet
+  // says what the horizon settings add.
+  OperatorSky sky;
+  sky.profile.emplace(std::vector<HorizonPoint>{{0, 2}, {90, 8}, {180, 20}, {270, 8}});
+  sky.profileFile = "TREES.TXT";
+  sky.dxMinEl = 3;
+  const double dn = ref::DayNumber(2001, 12, 5);
+  const SkedSheet open = Sheet(dn, 6 * 60, 1, 1);
+  const SkedSheet sheet = Sheet(dn, 6 * 60, 1, 1, FirstChoice::Setting, &sky);
+  ASSERT_TRUE(open.found);
+  ASSERT_TRUE(sheet.found);
+  EXPECT_EQ(open.horizonRule, "");
+  EXPECT_EQ(sheet.horizonRule, "profile TREES.TXT, DX at least 3 deg");
+  const long offset = std::lround(sheet.dayDn - dn) * 1440;
+  const long start = sheet.startMinute + offset, end = sheet.endMinute + offset;
+  EXPECT_LT(end - start, open.endMinute - open.startMinute);
+  EXPECT_LE(start, 6 * 60);
+  EXPECT_GT(end, 6 * 60);
+  EXPECT_FALSE(Common(dn, start - 1, &sky));
+  EXPECT_TRUE(Common(dn, start, &sky));
+  EXPECT_TRUE(Common(dn, end - 1, &sky));
+  EXPECT_FALSE(Common(dn, end, &sky));
+  EXPECT_EQ(sheet.periods.size(), static_cast<size_t>(end - start));
 }
 
 TEST_F(SkedSheetTest, WhoTransmitsFirst) {

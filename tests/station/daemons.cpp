@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,6 +42,14 @@ int Listen(int& port) {
   return fd;
 }
 }  // namespace
+
+bool Eventually(const std::function<bool()>& done, int pauseMs) {
+  for (int i = 0; i < 60000 / pauseMs; ++i) {
+    if (done()) return true;
+    ::usleep(static_cast<useconds_t>(pauseMs) * 1000);
+  }
+  return done();
+}
 
 int FreePort() {
   int port = 0;
@@ -179,33 +188,61 @@ FakeServer::~FakeServer() {
   ::close(listenFd_);
 }
 
+bool FakeServer::Busy() const {
+  std::unique_lock<std::mutex> lock(serving_, std::try_to_lock);
+  if (!lock.owns_lock()) return true;
+  // The server is between two waits: what it has to do stands in the queues.
+  pollfd p{listenFd_, POLLIN, 0};
+  if (::poll(&p, 1, 0) > 0) return true;
+  int waiting = 0;
+  return connFd_ >= 0 && ::ioctl(connFd_, FIONREAD, &waiting) == 0 && waiting > 0;
+}
+
 void FakeServer::Run() {
   while (!stop_) {
     pollfd p{listenFd_, POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
-    const int fd = ::accept(listenFd_, nullptr, nullptr);
+    int fd;
+    {
+      std::lock_guard<std::mutex> lock(serving_);
+      fd = connFd_ = ::accept(listenFd_, nullptr, nullptr);
+    }
     if (fd < 0) continue;
     std::string in;
     bool open = true;
-    while (open && !stop_) {
+    // Hung up while the lock is still held: nothing seems idle in between.
+    auto hangUp = [&] {
+      connFd_ = -1;
+      ::close(fd);
+      open = false;
+    };
+    while (open) {
+      if (stop_) {
+        std::lock_guard<std::mutex> lock(serving_);
+        hangUp();
+        break;
+      }
       pollfd q{fd, POLLIN, 0};
       if (::poll(&q, 1, 20) <= 0) continue;
+      std::lock_guard<std::mutex> lock(serving_);
       char buf[256];
       const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n <= 0) break;
+      if (n <= 0) {
+        hangUp();
+        break;
+      }
       in.append(buf, static_cast<size_t>(n));
       size_t nl;
-      while ((nl = in.find('\n')) != std::string::npos) {
+      while (open && (nl = in.find('\n')) != std::string::npos) {
         const std::string line = in.substr(0, nl);
         in.erase(0, nl + 1);
         const std::string reply = answer_(line);
         if (reply == "CLOSE") {
-          open = false;
-          break;
+          hangUp();
+        } else if (!reply.empty()) {
+          ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
         }
-        if (!reply.empty()) ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
       }
     }
-    ::close(fd);
   }
 }

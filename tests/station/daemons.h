@@ -5,8 +5,14 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+
+// Calls `done` until it is true, `pauseMs` apart, however long the machine
+// takes; the limit (a minute of pauses) only ends a test that would
+// otherwise never end. Returns what `done` said last.
+bool Eventually(const std::function<bool()>& done, int pauseMs = 1);
 
 // A free TCP port on 127.0.0.1 (bound once and released).
 int FreePort();
@@ -53,11 +59,19 @@ class FakeServer {
   explicit FakeServer(std::function<std::string(const std::string&)> answer);
   ~FakeServer();
   int port() const { return port_; }
+  // Something sent to it is not yet answered: a connection waits to be
+  // taken, bytes wait to be read, or a line is being answered. Read from
+  // the kernel's queues, so that it holds from the moment a client's
+  // connect or send returns until the answer is on its way back.
+  bool Busy() const;
 
  private:
   void Run();
   int listenFd_ = -1;
   int port_ = 0;
+  // Held while the server takes a connection or reads and answers its lines.
+  mutable std::mutex serving_;
+  int connFd_ = -1;  // the connection being served
   std::atomic<bool> stop_{false};
   std::function<std::string(const std::string&)> answer_;
   std::thread thread_;

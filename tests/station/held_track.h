@@ -14,6 +14,7 @@
 #include "../live/live_test_support.h"
 #include "config/config.h"
 #include "live/live.h"
+#include "station/hamlib_link.h"
 #include "station/station_control.h"
 #include "shared/civil_date.h"
 
@@ -48,6 +49,12 @@ class HeldPlatform : public HeadlessPlatform {
  private:
   bool holding_ = false;
   std::chrono::steady_clock::time_point holdingSince_;
+};
+
+// For one test, the links time answers and back-offs by the virtual clock.
+struct LinksOnVirtualClock {
+  LinksOnVirtualClock() { UseLinkClock([] { return CurrentPlatform().NowMicros() / 1000; }); }
+  ~LinksOnVirtualClock() { UseLinkClock(nullptr); }
 };
 
 class HeldTrack : public LiveScreen {

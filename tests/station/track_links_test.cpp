@@ -78,7 +78,7 @@ TEST_F(HeldTrack, ASilentRotatorIsShownWithinFifteenSecondsThoughNothingNeedsSen
   std::mutex m;
   std::vector<int64_t> heard;  // virtual moment of each line the rotator took
   std::atomic<int64_t> lastLine{0};
-  std::atomic<bool> silent{false}, unanswered{false};
+  std::atomic<bool> silent{false};
   FakeServer rot([&](const std::string& line) -> std::string {
     const int64_t at = held.shared;
     {
@@ -86,24 +86,24 @@ TEST_F(HeldTrack, ASilentRotatorIsShownWithinFifteenSecondsThoughNothingNeedsSen
       heard.push_back(at);
     }
     lastLine = at;
-    if (silent) {
-      unanswered = true;
-      return "";  // a daemon that hangs: the connection stays, no answer comes
-    }
+    if (silent) return "";  // a daemon that hangs: the connection stays, no answer comes
     return line == "p" ? "180.0\n45.0\n" : "RPRT 0\n";
   });
   // The Moon moves far less than the tolerance: one move, then nothing to
   // send. No period tones: the track's own pause for one would hold it.
   state.SoundKey = 0;
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 10\n");
+  // The answer's time-out runs on the virtual clock, and a command on its way
+  // takes none of it: nothing here depends on the machine's speed.
+  const LinksOnVirtualClock virtualLinks;
   const int64_t quiet = At(20, 2, 0);
   int64_t shownAt = -1;
   held.hold = [&](int64_t now) {
     if (shownAt < 0 && Status().find("ROT no answer") == 0) shownAt = now;
     if (!silent && now >= quiet) silent = true;
-    if (silent) return unanswered && shownAt < 0;  // the answer's time-out runs in real time
-    // A read is due: the clock waits for it to come.
-    return lastLine > 0 && now >= lastLine + StationControl::IdleReadMicros;
+    if (rot.Busy()) return true;
+    // Before the silence, a read that is due: the clock waits for it to come.
+    return !silent && lastLine > 0 && now >= lastLine + StationControl::IdleReadMicros;
   };
   RunFor(150000);
   held.hold = nullptr;
@@ -148,7 +148,6 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
   DaemonConnection rotTo(rotd.port()), rigTo(rigd.port());
   auto relay = [&](DaemonConnection& d, std::vector<std::pair<int64_t, std::string>>& log) {
     return [&](const std::string& line) {
-      ++answering;
       {
         std::lock_guard<std::mutex> lock(m);
         log.push_back({held.shared, line});
@@ -163,7 +162,9 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
   FakeServer rig(relay(rigTo, rigLines));
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.3\nrig = 127.0.0.1:" +
             std::to_string(rig.port()) + "\nrig_frequency = 432100000\ndoppler = own-echo\n");
-  held.hold = [&](int64_t) { return answering > 0; };
+  // The clock waits from the moment a command is sent until its answer is on
+  // its way back, not only while a relay answers.
+  held.hold = [&](int64_t) { return rot.Busy() || rig.Busy(); };
   const int64_t open = At(20, 1, 0), close = At(20, 9, 0);
   held.Wait(60000).Ext(scan::F(GetParam().key)).Wait(8 * 60000).Esc().Esc();
   Track();

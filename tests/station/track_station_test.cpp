@@ -1,15 +1,16 @@
 // The track screen driving a rotator and a radio through hamlib daemons,
-// with the virtual clock running a simulated hour of Moon motion.
+// with the virtual clock running a simulated hour of Moon motion. Nothing
+// here depends on how fast the machine is: the daemons' answers take no
+// virtual time, and the links time out on the virtual clock.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../live/live_test_support.h"
@@ -19,58 +20,75 @@
 #include "daemons.h"
 #include "live/live.h"
 #include "station/follow.h"
+#include "station/hamlib_link.h"
 
 namespace {
 
-// Records the longest real time between two key tests: a pass of the track
-// loop that waited for a daemon would show here.
-class TimedPlatform : public HeadlessPlatform {
+// The headless backend with the fake daemons' time folded into the virtual
+// clock: while a watched daemon has something to answer, the clock stands
+// still and the screen goes on passing, so that an answer is never late
+// however slow the machine (the links time out on this clock too). It counts
+// the screen's passes and keeps each status line the screen showed.
+class StationPlatform : public HeadlessPlatform {
  public:
   bool KeyWaiting() override {
-    const auto now = std::chrono::steady_clock::now();
-    if (seen_) longest = std::max(longest, now - last_);
-    seen_ = true;
-    last_ = now;
-    if (Now() >= holdAt_ && !released_) {
-      // The virtual clock runs at the real rate until the daemons have caught up.
-      if (holdSince_ == std::chrono::steady_clock::time_point{}) holdSince_ = now;
-      released_ = settled_() || now - holdSince_ >= std::chrono::seconds(10);
-      if (!released_) {
-        ::usleep(20000);
-        const auto ran = std::chrono::steady_clock::now() - now;
-        SetNow(Now() + std::chrono::duration_cast<std::chrono::microseconds>(ran).count());
-        return false;
-      }
+    ++passes;
+    const std::string status = ScreenText(22, 1, 58);
+    if (statuses.empty() || statuses.back() != status) statuses.push_back(status);
+    if (DaemonBusy()) {
+      std::this_thread::yield();
+      return false;
     }
     return HeadlessPlatform::KeyWaiting();
   }
-  std::chrono::steady_clock::duration longest{};
-  void StartTiming() { seen_ = false; }
-  // From virtual moment `at` on, keys wait and the clock runs at the real
-  // rate (for up to 10 s) until `settled` is true. The daemons answer in real
-  // time while the virtual clock runs hours in a second, so the last command
-  // can lag minutes behind the screen on a loaded machine.
-  void HoldAt(int64_t at, std::function<bool()> settled) {
-    holdAt_ = at;
-    settled_ = std::move(settled);
+  // A pause of the screen (the tone of a period start) takes no time either.
+  void Sleep(int ms) override {
+    if (!DaemonBusy()) HeadlessPlatform::Sleep(ms);
+  }
+  void Watch(const FakeServer& s) { watched_.push_back(&s); }
+  bool Shown(const std::string& text) const {
+    for (const std::string& s : statuses)
+      if (s.find(text) != std::string::npos) return true;
+    return false;
   }
 
+  std::atomic<long> passes{0};
+  std::vector<std::string> statuses;
+
  private:
-  bool seen_ = false;
-  std::chrono::steady_clock::time_point last_;
-  int64_t holdAt_ = INT64_MAX;
-  bool released_ = false;
-  std::function<bool()> settled_;
-  std::chrono::steady_clock::time_point holdSince_;
+  bool DaemonBusy() const {
+    for (const FakeServer* s : watched_)
+      if (s->Busy()) return true;
+    return false;
+  }
+  std::vector<const FakeServer*> watched_;
+};
+
+// A daemon's answer held back until the screen has passed a few times more:
+// a screen that waited for the answer would hold it back for good. Once that
+// was seen, answers go at once, so that the test ends soon with the failure.
+class StallWatch {
+ public:
+  explicit StallWatch(const StationPlatform& screen) : screen_(screen) {}
+  void HoldBack(long passes = 5) {
+    if (stalled) return;
+    const long from = screen_.passes;
+    if (!Eventually([&] { return screen_.passes >= from + passes; })) stalled = true;
+  }
+  std::atomic<bool> stalled{false};
+
+ private:
+  const StationPlatform& screen_;
 };
 
 class TrackStation : public LiveScreen {
  protected:
-  TimedPlatform timed;
+  StationPlatform timed;
   std::string cfgPath;
 
   TrackStation() {
     UsePlatform(timed);
+    UseLinkClock([] { return CurrentPlatform().NowMicros() / 1000; });
     timed.SetNowUtc(2024, 3, 20, 20, 0, 0);  // the Moon high over Cambridge that evening
     char tmpl[] = "/tmp/selv-station-XXXXXX.cfg";
     const int fd = ::mkstemps(tmpl, 4);
@@ -78,6 +96,7 @@ class TrackStation : public LiveScreen {
     cfgPath = tmpl;
   }
   ~TrackStation() override {
+    UseLinkClock(nullptr);
     std::remove(cfgPath.c_str());
     LoadConfig("/nonexistent/SELVCORE.CFG");  // back to the defaults
   }
@@ -90,7 +109,6 @@ class TrackStation : public LiveScreen {
   // The track screen for `minutes` of virtual time, then Escape.
   void RunMinutes(int minutes) {
     timed.Wait(minutes * 60000).Esc();
-    timed.StartTiming();
     Track();
   }
 };
@@ -114,14 +132,17 @@ TEST_F(TrackStation, NothingChangesWithoutSettings) {
 
 TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) {
   Moves moves;
+  StallWatch watch(timed);
   FakeServer rot([&](const std::string& line) {
     moves.Add(line);
+    watch.HoldBack();
     return std::string(line == "p" ? "0.0\n0.0\n" : "RPRT 0\n");  // the idle read of the position, or a move
   });
+  timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) +
             "\nrotator_tolerance = 2\nrotator_min_el = 40\nrotator_az_range = -180-180\n");
   RunMinutes(60);
-  EXPECT_LT(timed.longest, std::chrono::milliseconds(100));
+  EXPECT_FALSE(watch.stalled) << "a pass of the screen waited for the daemon";
   std::lock_guard<std::mutex> lock(moves.m);
   // An hour of Moon motion at 2 degrees' tolerance: a handful of moves.
   ASSERT_GE(moves.sent.size(), 4u);
@@ -141,49 +162,31 @@ TEST_F(TrackStation, RotatorMovesBeyondTheToleranceOnlyAndNeverBelowTheMinimum) 
 
 TEST_F(TrackStation, ADaemonInTroubleNeverStallsTheScreenAndIsShown) {
   std::atomic<int> calls{0};
+  StallWatch watch(timed);
   FakeServer rot([&](const std::string& line) -> std::string {
     const int n = calls++;
-    if (n < 2) {
-      ::usleep(700000);  // slower than the answer time-out
-      return "RPRT 0\n";
-    }
+    if (n < 2) return "";  // no answer within the time-out
     if (n < 4) return "RPRT -1\n";
     if (n < 6) return "CLOSE";
     if (n < 8) return "?? \x01\n";
+    watch.HoldBack();
     return line == "p" ? "10.0\n20.0\n" : "RPRT 0\n";
   });
+  timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.01\n");
-  // Watch the status line while the failures go by, then let it recover.
-  std::vector<std::string> seen;
-  for (int minute = 0; minute < 30 && calls < 10; ++minute) {
-    RunMinutes(1);
-    seen.push_back(ScreenText(22, 1, 58));
-    ::usleep(100000);
-  }
-  EXPECT_LT(timed.longest, std::chrono::milliseconds(100));
-  auto any = [&](const char* text) {
-    for (const auto& s : seen)
-      if (s.find(text) != std::string::npos) return true;
-    return false;
-  };
-  EXPECT_TRUE(any("ROT no answer") || any("ROT RPRT -1") || any("ROT closed") || any("ROT garbage"));
-  // The daemon answers again. The virtual minute runs in milliseconds, so the
-  // last command may still be on its way when it ends: hold the end (in real
-  // time, at most 10 s) until an answer is back on the line.
-  std::string recovered;
-  timed.HoldAt(timed.Now() + 60000000 - 50000, [&] {
-    const std::string line = ScreenText(22, 1, 58);
-    // Back after failures, the position is sent again and that is said first.
-    if (line.find(" ok") != std::string::npos || line.find("ROT restored: P ") == 0) recovered = line;
-    return !recovered.empty();
-  });
-  RunMinutes(1);
-  EXPECT_TRUE(recovered.find(" ok") != std::string::npos || recovered.find("ROT restored: P ") == 0)
-      << ScreenText(22, 1, 58);
+  // The failures and their back-offs take about two minutes of the clock.
+  RunMinutes(5);
+  EXPECT_GE(calls, 10);
+  EXPECT_FALSE(watch.stalled) << "a pass of the screen waited for the daemon";
+  for (const char* failure : {"ROT no answer", "ROT RPRT -1", "ROT closed", "ROT garbage"})
+    EXPECT_TRUE(timed.Shown(failure)) << failure;
+  // The daemon answers again, and the screen says so.
+  EXPECT_NE(ScreenText(22, 1, 58).find(" ok"), std::string::npos) << ScreenText(22, 1, 58);
 }
 
 TEST_F(TrackStation, F5StopsAndResumesFollowing) {
   FakeServer rot([](const std::string&) { return std::string("RPRT 0\n"); });
+  timed.Watch(rot);
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\n");
   timed.Wait(3000).Ext(scan::F(5));
   RunMinutes(1);
@@ -207,9 +210,9 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   Daemon rotd("rotctld", FreePort());
   Daemon rigd("rigctld", FreePort());
   if (!rotd.Running() || !rigd.Running()) GTEST_SKIP() << "hamlib's rotctld/rigctld not installed";
-  // The program talks to the rotator daemon through a relay that keeps every
-  // command and the daemon's answer: the dummy turns at 6 degrees a second,
-  // so the command is read back rather than waited for.
+  // The program talks to the daemons through relays, which keep every
+  // command to the rotator and its answer: the dummy turns at 6 degrees a
+  // second, so the command is read back rather than waited for.
   std::mutex m;
   std::vector<std::pair<std::string, std::string>> relayed;
   DaemonConnection rotTo(rotd.port());
@@ -219,14 +222,11 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
     relayed.push_back({line, answer});
     return answer + "\n";
   });
+  FakeServer rigRelay([&](const std::string& line) { return Ask(rigd.port(), line, 1) + "\n"; });
+  timed.Watch(relay);
+  timed.Watch(rigRelay);
   Configure("rotator = 127.0.0.1:" + std::to_string(relay.port()) + "\nrig = 127.0.0.1:" +
-            std::to_string(rigd.port()) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
-  // Just before the end the clock waits until the radio is on the shift of
-  // that moment.
-  timed.HoldAt(timed.Now() + int64_t{60} * 60000000 - 50000, [&] {
-    const std::string f = Ask(rigd.port(), "f", 1);
-    return !f.empty() && std::fabs(std::stod(f) - (144120000 + state.D1)) <= 2;
-  });
+            std::to_string(rigRelay.port()) + "\nrig_frequency = 144120000\ndoppler = own-echo\n");
   RunMinutes(60);
   // The radio listens where the home station's own echoes come back.
   const double rx = std::stod(Ask(rigd.port(), "f", 1));
@@ -251,14 +251,22 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   for (const auto& [command, answer] : commands) EXPECT_EQ(answer, "RPRT 0") << command;
   // And the dummy turns that way on both axes (or is there already).
   const std::string p0 = Ask(rotd.port(), "p", 2);
-  ::usleep(300000);
-  const std::string p1 = Ask(rotd.port(), "p", 2);
-  const double before = Apart(p0, sentAz, sentEl), after = Apart(p1, sentAz, sentEl);
+  const double before = Apart(p0, sentAz, sentEl);
+  auto turned = [&](const std::string& p, int axis) {
+    const double target = axis == 0 ? sentAz : sentEl, was = Line(p0, axis), is = Line(p, axis);
+    return std::fabs(is - target) < 0.1 || (is - was) * (target - was) > 0;
+  };
+  std::string p1;
+  Eventually(
+      [&] {
+        p1 = Ask(rotd.port(), "p", 2);
+        const double after = Apart(p1, sentAz, sentEl);
+        return (after < 0.1 || after < before - 0.5) && turned(p1, 0) && turned(p1, 1);
+      },
+      50);
+  const double after = Apart(p1, sentAz, sentEl);
   EXPECT_TRUE(after < 0.1 || after < before - 0.5) << before << " then " << after;
-  for (int axis : {0, 1}) {
-    const double target = axis == 0 ? sentAz : sentEl, was = Line(p0, axis), is = Line(p1, axis);
-    EXPECT_TRUE(std::fabs(is - target) < 0.1 || (is - was) * (target - was) > 0) << axis << ": " << was << " -> " << is;
-  }
+  for (int axis : {0, 1}) EXPECT_TRUE(turned(p1, axis)) << axis << ": " << Line(p0, axis) << " -> " << Line(p1, axis);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tables/horizon_skip.h"
 #include "tables/moon_row.h"
 #include "tables/sun_row.h"
+#include "tables/table_sweep.h"
 #include "tables/window_row.h"
 
 namespace {
@@ -36,13 +37,13 @@ TableStations StationsOf(const Pair& p) {
 template <typename RowAt, typename Same>
 int CompareSweeps(RowAt rowAt, const TableStations& st, int days, Same same) {
   const TableSettings settings{-144e6, 10};
-  HorizonSkip skip;
+  TableSweep sweep;
   int rows = 0;
   const double first = ref::DayNumber(2001, 12, 1);
   for (int day = 0; day < days; ++day) {
     for (int minute = 0; minute < 1440; ++minute) {
       const UtcMoment at{first + day, minute / 60.0 + 1E-13, 2001};
-      const auto swept = rowAt(at, st, settings, &skip);
+      const auto swept = rowAt(at, st, settings, &sweep);
       const auto full = rowAt(at, st, settings, nullptr);
       EXPECT_EQ(swept.has_value(), full.has_value()) << "day " << day << " minute " << minute;
       if (!swept || !full) continue;
@@ -102,10 +103,10 @@ TEST_F(HorizonSkipTest, WhatItSawForOneStationSparesNoMomentForAnother) {
     const MoonView here = Ephemeris().Moon(at, cambridge.home, nullptr, settings.band);
     const MoonView there = Ephemeris().Moon(next, sydney.home, nullptr, settings.band);
     if (!(here.home.geocentricElevation * state.RD < -10 && there.home.geocentricElevation * state.RD > 10)) continue;
-    HorizonSkip skip;
-    ASSERT_FALSE(MoonRowAt(at, cambridge, settings, &skip).has_value());
-    ASSERT_FALSE(MoonRowAt(next, cambridge, settings, &skip).has_value());
-    EXPECT_TRUE(MoonRowAt(next, sydney, settings, &skip).has_value()) << minute;
+    TableSweep sweep;
+    ASSERT_FALSE(MoonRowAt(at, cambridge, settings, &sweep).has_value());
+    ASSERT_FALSE(MoonRowAt(next, cambridge, settings, &sweep).has_value());
+    EXPECT_TRUE(MoonRowAt(next, sydney, settings, &sweep).has_value()) << minute;
     ++checked;
   }
   EXPECT_GT(checked, 0) << "the day must hold such moments";

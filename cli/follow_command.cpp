@@ -24,7 +24,10 @@
 #include "console/cp437.h"
 #include "feed/feed.h"
 #include "feed/feed_moment.h"
+#include "horizon/horizon_settings.h"
+#include "horizon/operator_sky.h"
 #include "live/periods.h"
+#include "live/station_target.h"
 #include "shared/state.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
@@ -78,6 +81,7 @@ const char* KindText(StationEvent::Kind k) {
       return "link down: ";
     case StationEvent::Kind::Sent:
     case StationEvent::Kind::Notice:
+    case StationEvent::Kind::Heard:
       break;
   }
   return "";
@@ -97,6 +101,20 @@ void Say(int64_t micros, const std::string& what) {
   out.Flush();  // a log read as it comes
 }
 
+// The same target at any moment of the program's clock, for what the
+// station control looks ahead at; the program's clock keeps UTC here.
+TargetAhead AheadOf(int source, bool haveDx) {
+  TrackTarget target = CurrentTrackTarget();
+  target.source = source;
+  target.dx.reset();
+  if (haveDx) target.dx = DX_Station();
+  return [target](int64_t micros) {
+    const UtcDateTime utc = MomentOfMicros(micros);
+    const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+    return TargetSnapshot(target, reading, micros);
+  };
+}
+
 // The target now, as the track screen hands it to the station control.
 TrackSnapshot Snapshot(const TargetFigures& f, const UtcDateTime& utc, int64_t micros) {
   const auto& s = state;
@@ -113,6 +131,8 @@ TrackSnapshot Snapshot(const TargetFigures& f, const UtcDateTime& utc, int64_t m
   // The figures come at the band; the radio is corrected at its own frequency.
   t.ownShift = ShiftPerHertz(f.echoHz, s.BAND);
   t.dxShift = ShiftPerHertz(f.dxHz, s.BAND);
+  const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+  SetTransmitWindow(t, s.Period, s.Tx, reading);
   return t;
 }
 
@@ -137,6 +157,9 @@ FeedFigures FeedOf(int source, const TargetFigures& f, const UtcDateTime& utc, d
   return FeedFiguresOf(m);
 }
 
+// How long a park on the way out may take before the program ends anyway.
+constexpr int64_t kParkPatienceMillis = 30000;
+
 }  // namespace
 
 Outcome RunFollow(const Invocation& inv) {
@@ -155,7 +178,9 @@ Outcome RunFollow(const Invocation& inv) {
   const bool feedOut = inv.Has("feed");
   eventsToStderr = feedOut;
   std::vector<std::string> reports;
-  const StationConfig cfg = LoadStationConfig(reports);
+  StationConfig cfg = LoadStationConfig(reports);
+  // The operator's sky is read here, and what is wrong with it told with the rest.
+  cfg.sky = MakeOperatorSky(LoadHorizonSettings(reports), reports);
   const FeedConfig feedCfg = LoadFeedConfig(reports);
   for (const std::string& r : reports) std::fprintf(stderr, "selvcore: %s\n", r.c_str());
   if (!cfg.rotator && !cfg.rig && !feedOut && !feedCfg.Any())
@@ -167,16 +192,21 @@ Outcome RunFollow(const Invocation& inv) {
   if (feeding && source == 1 && LoadSkyTable()) std::fprintf(stderr, "selvcore: no EME1.DAT: no degradation\n");
   const double frequencyHz = cfg.rig ? cfg.rigFrequency : std::fabs(state.BAND);
 
+  const bool parkAtEnd = inv.Has("park");
+  if (parkAtEnd && !(cfg.rotator && cfg.park))
+    std::fprintf(stderr, "selvcore: --park needs a rotator and rotator_park = AZ EL in SELVCORE.CFG\n");
+
   CatchStopSignals();
   const ProgramClock clock(start);
   {
     StationControl control(cfg);
     control.SetEventSink(
         [&](const StationEvent& e) { Say(clock.Now(), e.device + " " + KindText(e.kind) + e.text); });
+    const TargetAhead ahead = AheadOf(source, !dx.empty());
     Feed feed(feedCfg, [](const std::string& r) { std::fprintf(stderr, "selvcore: %s\n", r.c_str()); });
     int64_t second = -1;
     TrackSnapshot now;
-    while (!stopRequested && !StandardOutput().Closed()) {
+    auto pass = [&] {
       const int64_t micros = clock.Now();
       // The position changes by the second; the links are served every pass.
       if (micros / 1000000 != second) {
@@ -184,6 +214,8 @@ Outcome RunFollow(const Invocation& inv) {
         const UtcDateTime utc = MomentOfMicros(micros);
         const TargetFigures f = TargetAt(source, utc, !dx.empty(), feeding);
         now = Snapshot(f, utc, micros);
+        // Up by the tables' own rule, from the Earth's centre.
+        if (const auto then = ahead(micros)) now.up = then->up;
         if (feeding) {
           const FeedFigures figures = FeedOf(source, f, utc, frequencyHz, control.Configured() && control.Following());
           feed.Publish(second, figures);
@@ -194,8 +226,14 @@ Outcome RunFollow(const Invocation& inv) {
         }
       }
       now.clockMicros = micros;
-      control.Update(now);
+      control.Update(now, ahead);
       ::poll(nullptr, 0, kPassMs);
+    };
+    while (!stopRequested && !StandardOutput().Closed()) pass();
+    // Asked to park on the way out: the antenna is sent to rest first.
+    if (parkAtEnd && control.ParkNow()) {
+      const int64_t until = SteadyMillis() + kParkPatienceMillis;
+      while (!control.Parked() && SteadyMillis() < until && !StandardOutput().Closed()) pass();
     }
   }
   // The control is gone, and with it both connections.

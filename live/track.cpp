@@ -136,6 +136,9 @@ bool HandleKey(TrackLocals& locals, TrackStation& station, TrackFigures& figures
     case F5:
       if (station.Configured()) station.ToggleFollow();
       break;
+    case F6:
+      station.Calibrate(away);
+      break;
     case F10:
       if (state.AntennaeMount == 3) away([&] { PulsesPerDegreeEntry(locals); });
       break;

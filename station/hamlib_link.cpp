@@ -88,6 +88,18 @@ LinkReply HamlibLink::Fail(const std::string& why) {
   return r;
 }
 
+LinkReply HamlibLink::Refused(size_t answered, int code) {
+  // A question the daemon cannot answer (a rotator that cannot tell its
+  // position): it is there, and the connection is as good as before.
+  in_.erase(0, answered);
+  inFlight_ = false;
+  backoffMs_ = 0;
+  LinkReply r;
+  r.command = command_;
+  r.error = "RPRT " + std::to_string(code);
+  return r;
+}
+
 std::optional<LinkReply> HamlibLink::ParseAnswer() {
   // A setting command is answered by "RPRT n"; a query by its answer lines,
   // or by "RPRT n" with n < 0 when it failed.
@@ -101,6 +113,7 @@ std::optional<LinkReply> HamlibLink::ParseAnswer() {
     pos = nl + 1;
     int code = 0;
     if (ParseReport(line, code)) {
+      if (code != 0 && answerLines_ != 0) return Refused(pos, code);
       if (code != 0) return Fail("RPRT " + std::to_string(code));
       if (answerLines_ != 0) return Fail("garbage");
     } else {

@@ -32,17 +32,21 @@ class HamlibLink {
 
   // Starts a command (without its line end) whose answer has `answerLines`
   // lines (0: only "RPRT n"). False while busy or backing off after a failure.
+  // A question (answerLines > 0) answered "RPRT -n" is refused, not failed:
+  // the link stays up and does not back off.
   bool Send(const std::string& command, int answerLines);
   // Moves the conversation on without waiting; returns the outcome of the
   // command in flight once it is known, or, with no command in flight, the
   // loss of the connection (an empty command, "closed").
   std::optional<LinkReply> Poll();
   bool Ready() const;  // a command can be sent now
+  bool InFlight() const { return inFlight_; }  // a command waits for its answer
 
  private:
   enum class Conn { Closed, Connecting, Open };
   bool StartConnect();
   LinkReply Fail(const std::string& why);
+  LinkReply Refused(size_t answered, int code);
   std::optional<LinkReply> ParseAnswer();
   void Close();
 

@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -332,6 +335,86 @@ TEST(CliFollow, ARotatorDaemonThatHangsIsSeenWithinFifteenSeconds) {
   ASSERT_TRUE(down);
   // Times of the program's own clock, in whole seconds.
   EXPECT_LE(SecondOfDay(*down) - SecondOfDay(*moved), 15) << *moved << "\n" << *down;
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
+TEST(CliFollow, WithParkTheAntennaIsParkedBeforeItEnds) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rot("rotctld", FreePort());
+  ASSERT_TRUE(rot.Running());
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_park = 180 90\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--park"});
+  ASSERT_TRUE(run.WaitFor("ROT P "));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> said;
+  for (const std::string& l : run.lines) said.push_back(l.substr(21));
+  const auto park = std::find(said.begin(), said.end(), "ROT P 180.0 90.0");
+  ASSERT_NE(park, said.end()) << run.lines.back();
+  const auto parked = std::find(park, said.end(), "ROT parked");
+  ASSERT_NE(parked, said.end());
+  EXPECT_EQ(said.back(), "ROT link closed");
+  // The dummy was told so: it turns up towards 90 degrees.
+  auto elevation = [&] {
+    std::istringstream at(Ask(rot.port(), "p", 2));
+    double az = 0, el = 0;
+    at >> az >> el;
+    return el;
+  };
+  const double before = elevation();
+  ::usleep(300000);
+  EXPECT_GT(elevation(), before);
+}
+
+// A rotator that takes every command and stays where it is.
+TEST(CliFollow, SaysWhenTheRotatorDoesNotFollowWhenItDoesAgainAndWhereItIs) {
+  std::atomic<bool> follows{false};
+  std::mutex m;
+  std::string told = "0\n0\n";
+  FakeServer rot([&](const std::string& line) -> std::string {
+    std::lock_guard<std::mutex> lock(m);
+    double az = 0, el = 0;
+    if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
+      told = std::to_string(az) + "\n" + std::to_string(el) + "\n";
+      return "RPRT 0\n";
+    }
+    return follows ? told : std::string("10.000000\n20.000000\n");
+  });
+  const CliWorkDir dir;
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_stall_s = 2\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  const auto moved = run.WaitFor("ROT P ");
+  ASSERT_TRUE(moved);
+  // Where it is, at once and then once a minute.
+  ASSERT_TRUE(run.WaitFor("ROT at 10.0 20.0"));
+  const auto stalled = run.WaitFor("ROT not following: told ");
+  ASSERT_TRUE(stalled);
+  double az = 0, el = 0;
+  ASSERT_EQ(std::sscanf(moved->c_str() + 21, "ROT P %lf %lf", &az, &el), 2);
+  char told_[64];
+  std::snprintf(told_, sizeof told_, "ROT not following: told %.1f %.1f, at 10.0 20.0", az, el);
+  EXPECT_EQ(stalled->substr(21), told_);
+  EXPECT_GE(SecondOfDay(*stalled) - SecondOfDay(*moved), 2);
+  follows = true;
+  const auto again = run.WaitFor("ROT following again at ");
+  ASSERT_TRUE(again);
+  char at_[64];
+  std::snprintf(at_, sizeof at_, "ROT following again at %.1f %.1f", az, el);
+  EXPECT_EQ(again->substr(21), at_);
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
+TEST(CliFollow, TunesATransverterRadioBelowTheSkyFrequency) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rig("rigctld", FreePort());
+  ASSERT_TRUE(rig.Running());
+  dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(rig.port()) +
+                              "\nrig_frequency = 10368100000\nrig_offset_hz = 10224000000\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  ASSERT_TRUE(run.WaitFor("RIG F 144100000"));
+  EXPECT_EQ(Ask(rig.port(), "f", 1), "144100000");
   EXPECT_EQ(run.Stop(SIGTERM), 0);
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "astro/angles.h"
-#include "console/colour_roles.h"
 #include "config/config.h"
+#include "console/colour_roles.h"
 #include "console/crt.h"
 #include "console/keyboard.h"
 #include "config/config_rewrite.h"
@@ -17,6 +17,7 @@
 #include "station/station_config.h"
 
 namespace {
+
 StationConfig TrackStationConfig() {
   std::vector<std::string> reports;  // unusable values leave their device off
   return LoadStationConfig(reports);

@@ -76,7 +76,6 @@ class ControlRun {
       }
       if (std::chrono::steady_clock::now() - started >= std::chrono::seconds(20)) break;
     }
-    if (each) each(at);
   }
   // Steps from the present moment on to `until`.
   void RunTo(int64_t until, int64_t step = kRunSecond) {
@@ -105,7 +104,6 @@ class ControlRun {
 
   StationControl control;
   std::vector<std::pair<int64_t, StationEvent>> events;
-  std::function<void(int64_t)> each;  // after every step
 
  private:
   TargetAhead ahead_;

@@ -415,7 +415,7 @@ TEST(DishControl, ARotatorThatCannotTellItsPositionIsFollowedAsBefore) {
   EXPECT_LE(moves, 13);
 }
 
-// Issue 25's station control part, with the real rotctld behind a relay:
+// The operator's sky in station control, with the real rotctld behind a relay:
 // never above antenna_max_el, and no chase behind the horizon profile.
 TEST(DishControl, NeverAboveTheAntennasReachAndNoChaseBehindTheProfile) {
   Daemon rotd("rotctld", FreePort());

@@ -4,10 +4,9 @@
 // each notice; with --feed the feed's JSON object of each second there
 // instead, and those lines on standard error. The feed's file and datagrams
 // (feed_file, feed_udp) go out once a second as from the track screen.
-#include <poll.h>
+// With --speed the clock runs faster from --at, for a dry run.
 #include <signal.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -17,8 +16,10 @@
 #include "astro/angles.h"
 #include "astro/source_catalogue.h"
 #include "cli/commands.h"
+#include "cli/follow_clock.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
+#include "cli/number_text.h"
 #include "cli/output.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
@@ -46,32 +47,6 @@ void CatchStopSignals() {
   ::sigaction(SIGINT, &sa, nullptr);
   ::sigaction(SIGTERM, &sa, nullptr);
 }
-
-int64_t SystemMicros() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-int64_t SteadyMicros() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The program's clock: the system clock, or a clock set to --at that runs on from there.
-class ProgramClock {
- public:
-  explicit ProgramClock(const std::optional<int64_t>& start) {
-    if (start) offset_ = *start - SteadyMicros();
-    set_ = start.has_value();
-  }
-  int64_t Now() const { return set_ ? SteadyMicros() + offset_ : SystemMicros(); }
-
- private:
-  bool set_ = false;
-  int64_t offset_ = 0;
-};
-
-constexpr int kPassMs = 20;  // a pass of the loop; the links never wait longer
 
 const char* KindText(StationEvent::Kind k) {
   switch (k) {
@@ -160,6 +135,18 @@ FeedFigures FeedOf(int source, const TargetFigures& f, const UtcDateTime& utc, d
 // How long a park on the way out may take before the program ends anyway.
 constexpr int64_t kParkPatienceMillis = 30000;
 
+// --speed: how many times faster than real time the program's clock runs.
+Outcome ReadSpeed(const Invocation& inv, int& speed) {
+  speed = 1;
+  const std::string* v = inv.Value("speed");
+  if (!v) return std::nullopt;
+  const auto n = ParseWhole(*v);
+  if (!n || *n < 1 || *n > FollowClock::MaxSpeed)
+    return UsageFailure("--speed " + *v + ": must be a whole number, 1 to " + std::to_string(FollowClock::MaxSpeed));
+  speed = static_cast<int>(*n);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Outcome RunFollow(const Invocation& inv) {
@@ -174,6 +161,8 @@ Outcome RunFollow(const Invocation& inv) {
     if (auto f = ReadMoment(inv, at)) return f;
     start = MicrosOf(at);
   }
+  int speed = 1;
+  if (auto f = ReadSpeed(inv, speed)) return f;
   if (!dx.empty()) UseAsDX(dx.front());
   const bool feedOut = inv.Has("feed");
   eventsToStderr = feedOut;
@@ -197,7 +186,9 @@ Outcome RunFollow(const Invocation& inv) {
     std::fprintf(stderr, "selvcore: --park needs a rotator and rotator_park = AZ EL in SELVCORE.CFG\n");
 
   CatchStopSignals();
-  const ProgramClock clock(start);
+  // A step of a dry run waits for an answer as long as a link would.
+  const LinkTiming timing;
+  FollowClock clock(start, speed, int64_t{timing.connectTimeoutMs + timing.replyTimeoutMs} * 1000);
   {
     StationControl control(cfg);
     control.SetEventSink(
@@ -227,7 +218,7 @@ Outcome RunFollow(const Invocation& inv) {
       }
       now.clockMicros = micros;
       control.Update(now, ahead);
-      ::poll(nullptr, 0, kPassMs);
+      clock.Wait(control.AnswerDue());
     };
     while (!stopRequested && !StandardOutput().Closed()) pass();
     // Asked to park on the way out: the antenna is sent to rest first.

@@ -1,7 +1,9 @@
 // follow against hamlib's dummy daemons: the rotator and the radio told the
 // Moon's position and Doppler shift of the pinned moment, a daemon that is
 // missing at the start or lost on the way retried until it answers, and a
-// clean end on SIGTERM and SIGINT with both links closed.
+// clean end on SIGTERM and SIGINT with both links closed; a dry run of an
+// hour on a clock of its own; daemons that misbehave, each change of the
+// link's state one line whatever the number of attempts.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "../station/daemons.h"
+#include "../station/hostile_daemon.h"
 #include "cli_run.h"
 
 namespace {
@@ -71,6 +75,23 @@ class FollowRun {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return std::nullopt;
     }
+  }
+  // Reads lines until one is stamped at `unixSeconds` of the program's clock
+  // or later (or the time runs out).
+  bool WaitForClock(int64_t unixSeconds, int seconds = 120) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+      for (; seen_ < lines.size(); ++seen_)
+        if (StampSeconds(lines[seen_]) >= unixSeconds) return true;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+    }
+  }
+  // The program's clock of a line ("2024-03-20T10:00:01Z ..."), in seconds since 1970.
+  static int64_t StampSeconds(const std::string& line) {
+    std::tm t{};
+    if (line.size() < 20 || !::strptime(line.substr(0, 19).c_str(), "%Y-%m-%dT%H:%M:%S", &t)) return -1;
+    return ::timegm(&t);
   }
   // Sends the signal and collects the rest of the output and the exit status.
   int Stop(int signal) {
@@ -337,6 +358,123 @@ TEST(CliFollow, ARotatorDaemonThatHangsIsSeenWithinFifteenSeconds) {
   EXPECT_LE(SecondOfDay(*down) - SecondOfDay(*moved), 15) << *moved << "\n" << *down;
   EXPECT_EQ(run.Stop(SIGTERM), 0);
 }
+
+// The values of `now --format csv` by column name.
+std::map<std::string, std::string> CsvFigures(const std::string& csv) {
+  const std::vector<std::string> rows = Lines(csv);
+  std::map<std::string, std::string> out;
+  if (rows.size() < 2) return out;
+  std::istringstream names(rows[0]), values(rows[1]);
+  for (std::string name, value; std::getline(names, name, ','); out[name] = value) std::getline(values, value, ',');
+  return out;
+}
+
+std::string StampText(const std::string& line) { return line.substr(0, 19); }
+
+// An hour at --speed 3600 takes seconds, and every command is what the real
+// rate would have sent at that second: the rotator on the Moon, the radio on
+// its own echoes, both worked out afresh for the second each line is stamped.
+TEST(CliFollow, ADryRunFollowsAnHourOnItsOwnClockAsTheRealRateWould) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0 || ::access("/usr/bin/rigctld", X_OK) != 0)
+    GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rot("rotctld", FreePort()), rig("rigctld", FreePort());
+  ASSERT_TRUE(rot.Running() && rig.Running());
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) +
+                              "\nrotator_tolerance = 0.5\nrig = 127.0.0.1:" + std::to_string(rig.port()) +
+                              "\nrig_frequency = 144120000\ndoppler = own-echo\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--speed", "3600"});
+  const int64_t start = FollowRun::StampSeconds(std::string(kMoment) + "Z");
+  ASSERT_TRUE(run.WaitForClock(start + 3600));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  EXPECT_EQ(run.err, "");
+  int moves = 0, tunings = 0;
+  for (const std::string& l : run.lines) {
+    const int64_t at = FollowRun::StampSeconds(l);
+    ASSERT_GE(at, start) << l;
+    double az = 0, el = 0;
+    long long hz = 0;
+    const bool move = std::sscanf(l.c_str() + 21, "ROT P %lf %lf", &az, &el) == 2;
+    const bool tune = std::sscanf(l.c_str() + 21, "RIG F %lld", &hz) == 1;
+    if (!move && !tune) continue;
+    if (at > start + 3600) break;
+    const auto moon = CsvFigures(dir.Run({"now", "--at", StampText(l), "--freq", "144.12", "--format", "csv"}).out);
+    ASSERT_TRUE(moon.count("az_deg")) << l;
+    if (move) {
+      ++moves;
+      // The track's hundredths of a degree, sent in tenths.
+      EXPECT_NEAR(az, std::stod(moon.at("az_deg")), 0.056) << l;
+      EXPECT_NEAR(el, std::stod(moon.at("el_deg")), 0.056) << l;
+    } else {
+      ++tunings;
+      EXPECT_NEAR(static_cast<double>(hz), 144120000 + std::stod(moon.at("echo_doppler_hz")), 0.51) << l;
+    }
+  }
+  // The Moon moves degrees and its echo tens of hertz in the hour.
+  EXPECT_GE(moves, 5);
+  EXPECT_GE(tunings, 20);
+}
+
+TEST(CliFollow, SpeedIsAWholeNumberFromOneTo3600) {
+  const CliWorkDir dir;
+  for (const char* bad : {"0", "3601", "1.5", "fast", "-2"}) {
+    const CliResult r = dir.Run({"follow", "--speed", bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("--speed"), std::string::npos) << r.err;
+  }
+}
+
+// A daemon that misbehaves, asked again and again by a dry run: the log says
+// each change of the link's state once, never each failed attempt.
+struct HostileFollowCase {
+  Hostility how;
+  const char* down;  // the link's down line, or nullptr where the daemon works
+};
+
+class CliFollowHostile : public testing::TestWithParam<HostileFollowCase> {};
+
+TEST_P(CliFollowHostile, ALineForEachChangeOfStateNotForEachAttempt) {
+  const HostileFollowCase& c = GetParam();
+  HostileDaemon daemon(c.how, [] {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+  });
+  daemon.PumpInBackground();
+  const CliWorkDir dir;
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(daemon.port()) + "\nrotator_tolerance = 0.01\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--speed", "3600"});
+  // Eight attempts at the least (a failing one backs off between them).
+  ASSERT_TRUE(Eventually([&] { return daemon.Commands().size() >= 8; }));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  std::vector<std::string> changes;
+  for (const std::string& l : run.lines)
+    if (l.compare(21, 9, "ROT link ") == 0 && l.compare(21, 15, "ROT link closed") != 0) changes.push_back(l.substr(21));
+  if (!c.down) {
+    ASSERT_EQ(changes.size(), 1u) << testing::PrintToString(changes);
+    EXPECT_EQ(changes[0].rfind("ROT link up ", 0), 0u);
+    return;
+  }
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes[0], std::string("ROT link down: ") + c.down);
+  // A daemon that answers a question with words it cannot use is up for
+  // that moment; the moves fail after it, and nothing is said again.
+  EXPECT_LE(changes.size(), 3u) << testing::PrintToString(changes);
+  EXPECT_LT(changes.size() * 2, daemon.Commands().size());
+}
+
+const HostileFollowCase kHostileFollowCases[] = {
+    {Hostility::Nothing, "no answer"}, {Hostility::Late, "no answer"},    {Hostility::InPieces, nullptr},
+    {Hostility::Garbage, "garbage"},   {Hostility::Error, "RPRT -5"},     {Hostility::EndlessLine, "too long"},
+    {Hostility::Flood, "flood"},       {Hostility::Reset, "closed"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliFollowHostile, testing::ValuesIn(kHostileFollowCases),
+                         [](const testing::TestParamInfo<HostileFollowCase>& info) {
+                           std::string name;
+                           for (char ch : std::string(HostilityName(info.param.how)))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
 
 TEST(CliFollow, WithParkTheAntennaIsParkedBeforeItEnds) {
   if (::access("/usr/bin/rotctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,15 @@ TEST_P(ModelNotice, AClassicCorrectionAboveTwoGigahertzIsSaidOnceOnTheStatusLine
   const std::string notice = "RIG above 2 GHz: classic Doppler, set ephemeris = precise";
   {
     const NoticeCase& c = GetParam();
-    FakeServer rig([](const std::string& line) { return std::string(line == "f" ? "10368100000\n" : "RPRT 0\n"); });
+    // A radio that keeps the frequency it was set to, so that no read of it
+    // looks like a hand retune.
+    std::mutex tuned;
+    std::string frequency = "10368100000";
+    FakeServer rig([&](const std::string& line) {
+      std::lock_guard<std::mutex> lock(tuned);
+      if (line.rfind("F ", 0) == 0) frequency = line.substr(2);
+      return line == "f" ? frequency + "\n" : std::string("RPRT 0\n");
+    });
     Configure("rig = 127.0.0.1:" + std::to_string(rig.port()) + "\n" + c.settings);
     // Every status line shown, with the virtual time it first stood there.
     std::vector<std::pair<int64_t, std::string>> seen;

@@ -269,6 +269,33 @@ TEST_F(CliSkeds, AListFileWithBadLinesRanksTheRest) {
   EXPECT_EQ(missing.err, "selvcore: --list nothere.txt: cannot be read\n");
 }
 
+// A note after a station, as in the horizon profile and the settings file, is
+// a comment too: the station is the one before it, not a longer call sign
+// taken for its country.
+TEST_F(CliSkeds, AListLineMayEndWithAComment) {
+  dir.Put("mylist.txt",
+          "K1ABC   # Alex, weekends\n"
+          "FN42ch37\t# on the hill\n"
+          "#5 #the fifth entry\n"
+          "#6#\n");
+  const CliResult r = dir.Run({"skeds", "--list", "mylist.txt", "--exact", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> ranked;
+  for (const auto& row : CsvRows(r.out)) ranked.push_back(row.at("dx") + " " + row.at("dx_source"));
+  std::sort(ranked.begin(), ranked.end());
+  ASSERT_EQ(ranked.size(), 4u);
+  const auto has = [&](const std::string& end) {
+    return std::any_of(ranked.begin(), ranked.end(), [&](const std::string& s) {
+      return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    });
+  };
+  EXPECT_TRUE(has("FN42ch37 locator"));
+  EXPECT_TRUE(has("K1ABC call list"));
+  EXPECT_TRUE(has(" database #5"));
+  EXPECT_TRUE(has(" database #6"));
+}
+
 TEST_F(CliSkeds, ACallFoundOnlyByItsPrefixUnderExact) {
   dir.Put("list.txt", "G9ZZZ\nFN42\n");
   const CliResult named = dir.Run({"skeds", "--list", "list.txt", "--from", "2001-12-01", "--format", "csv"});

@@ -362,6 +362,33 @@ TEST_F(CliSkeds, TheSheetsTextIsForAMail) {
   EXPECT_EQ(periodLines, csv.size());
 }
 
+// A heading line longer than a mail's 72 columns goes on under itself: nothing
+// of the rule the window was found by is lost.
+TEST_F(CliSkeds, TheSheetsLongLinesWrapAndKeepEveryWord) {
+  dir.Put("SELVCORE.CFG", "antenna_max_el = 60.5\n");
+  dir.Put("THE_HOMESTEADS_WINTER_HORIZON.TXT", "0 1\n");
+  const CliResult r = dir.Run({"sked", "--dx", "FN42ch37", "--at", "2001-12-01T10:30", "--horizon",
+                               "THE_HOMESTEADS_WINTER_HORIZON.TXT", "--dx-min-el", "12.5", "--refraction", "on",
+                               "--freq", "1296.123456"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  std::string heading;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 72u) << line;
+    if (line.rfind("UTC ", 0) == 0) break;
+    heading += line + "\n";
+  }
+  const auto wrapped = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Horizon  ", 0) == 0; });
+  ASSERT_NE(wrapped, lines.end()) << r.out;
+  ASSERT_NE(wrapped + 1, lines.end());
+  EXPECT_EQ((wrapped + 1)->substr(0, 9), std::string(9, ' ')) << "the rest under the first line's text";
+  std::string rule = wrapped->substr(9) + " " + (wrapped + 1)->substr(9);
+  EXPECT_NE(rule.find("HORIZON.TXT, home at most 60.5 deg, DX at least 12.5 deg, refraction on"), std::string::npos)
+      << heading;
+  EXPECT_NE(heading.find("Doppler  Hz at 1296.123456 MHz: each station's own echo, and"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("ZZ1EME-FN42ch37"), std::string::npos) << heading;
+}
+
 TEST_F(CliSkeds, CsvAndJsonHoldTheSameRows) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"skeds", "--from", "2001-12-01", "--dx", "FN42", "--dx", "JO62"},

@@ -52,12 +52,11 @@ Outcome RunChart(const Invocation& inv) {
   if (auto f = LoadSkyTable()) return f;
   Format format;
   if (auto f = ReadFormat(inv, format)) return f;
-  std::vector<NamedStation> dx;
-  if (auto f = ReadDxStations(inv, dx)) return f;
-  if (dx.empty()) return UsageFailure("chart needs a --dx STATION");
+  NamedStation dx;
+  if (auto f = ReadNeededDx(inv, "chart", dx)) return f;
   TableRange range;
   if (auto f = ReadRange(inv, range)) return f;
-  UseAsDX(dx.front());
+  UseAsDX(dx);
   const double first = DayNumber(range.from.date);
   const int days = static_cast<int>(DaysSinceEpoch(range.last) - DaysSinceEpoch(range.from.date)) + 1;
   UtcDateTime now;
@@ -69,7 +68,7 @@ Outcome RunChart(const Invocation& inv) {
   if (format != Format::Text) {
     RecordWriter writer(out, format);
     for (const PlannerDay& day : PlanDays(first, days, settings)) {
-      writer.Write(DayRecord(day, home, dx.front()));
+      writer.Write(DayRecord(day, home, dx));
       if (out.Closed()) break;
     }
     return std::nullopt;

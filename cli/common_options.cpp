@@ -80,6 +80,14 @@ Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out) {
   return std::nullopt;
 }
 
+Outcome ReadNeededDx(const Invocation& inv, std::string_view command, NamedStation& out) {
+  std::vector<NamedStation> dx;
+  if (auto f = ReadDxStations(inv, dx)) return f;
+  if (dx.empty()) return UsageFailure(std::string(command) + " needs a --dx STATION");
+  out = dx.front();
+  return std::nullopt;
+}
+
 Outcome ReadBand(const Invocation& inv) {
   auto& s = state;
   if (const std::string* v = inv.Value("band")) {

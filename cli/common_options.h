@@ -1,6 +1,7 @@
 #pragma once
 // The options several commands share, read from the invocation into the
 // shared state or into plain values. Each failure names the option.
+#include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
@@ -19,6 +20,9 @@ Outcome ReadHome(const Invocation& inv, NamedStation& home);
 Outcome ReadHome(const Invocation& inv);
 // Every --dx given, resolved, with fallbacks as for --home.
 Outcome ReadDxStations(const Invocation& inv, std::vector<NamedStation>& out);
+// The same for a command that works with one DX station and needs it: the
+// first --dx given; without one, "<command> needs a --dx STATION".
+Outcome ReadNeededDx(const Invocation& inv, std::string_view command, NamedStation& out);
 // --band and --freq into B and BAND (default: the band setting).
 Outcome ReadBand(const Invocation& inv);
 // --from, --to or --days, --step (default: today, one day, the interval setting).

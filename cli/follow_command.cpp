@@ -4,10 +4,9 @@
 // each notice; with --feed the feed's JSON object of each second there
 // instead, and those lines on standard error. The feed's file and datagrams
 // (feed_file, feed_udp) go out once a second as from the track screen.
-#include <poll.h>
+// With --speed the clock runs faster from --at, for a dry run.
 #include <signal.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -17,14 +16,19 @@
 #include "astro/angles.h"
 #include "astro/source_catalogue.h"
 #include "cli/commands.h"
+#include "cli/follow_clock.h"
 #include "cli/common_options.h"
 #include "cli/moon_figures.h"
+#include "cli/number_text.h"
 #include "cli/output.h"
 #include "cli/working_files.h"
 #include "console/cp437.h"
 #include "feed/feed.h"
 #include "feed/feed_moment.h"
+#include "horizon/horizon_settings.h"
+#include "horizon/operator_sky.h"
 #include "live/periods.h"
+#include "live/station_target.h"
 #include "shared/state.h"
 #include "station/station_config.h"
 #include "station/station_control.h"
@@ -44,32 +48,6 @@ void CatchStopSignals() {
   ::sigaction(SIGTERM, &sa, nullptr);
 }
 
-int64_t SystemMicros() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-int64_t SteadyMicros() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The program's clock: the system clock, or a clock set to --at that runs on from there.
-class ProgramClock {
- public:
-  explicit ProgramClock(const std::optional<int64_t>& start) {
-    if (start) offset_ = *start - SteadyMicros();
-    set_ = start.has_value();
-  }
-  int64_t Now() const { return set_ ? SteadyMicros() + offset_ : SystemMicros(); }
-
- private:
-  bool set_ = false;
-  int64_t offset_ = 0;
-};
-
-constexpr int kPassMs = 20;  // a pass of the loop; the links never wait longer
-
 const char* KindText(StationEvent::Kind k) {
   switch (k) {
     case StationEvent::Kind::Up:
@@ -78,6 +56,7 @@ const char* KindText(StationEvent::Kind k) {
       return "link down: ";
     case StationEvent::Kind::Sent:
     case StationEvent::Kind::Notice:
+    case StationEvent::Kind::Heard:
       break;
   }
   return "";
@@ -97,6 +76,20 @@ void Say(int64_t micros, const std::string& what) {
   out.Flush();  // a log read as it comes
 }
 
+// The same target at any moment of the program's clock, for what the
+// station control looks ahead at; the program's clock keeps UTC here.
+TargetAhead AheadOf(int source, bool haveDx) {
+  TrackTarget target = CurrentTrackTarget();
+  target.source = source;
+  target.dx.reset();
+  if (haveDx) target.dx = DX_Station();
+  return [target](int64_t micros) {
+    const UtcDateTime utc = MomentOfMicros(micros);
+    const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+    return TargetSnapshot(target, reading, micros);
+  };
+}
+
 // The target now, as the track screen hands it to the station control.
 TrackSnapshot Snapshot(const TargetFigures& f, const UtcDateTime& utc, int64_t micros) {
   const auto& s = state;
@@ -113,6 +106,8 @@ TrackSnapshot Snapshot(const TargetFigures& f, const UtcDateTime& utc, int64_t m
   // The figures come at the band; the radio is corrected at its own frequency.
   t.ownShift = ShiftPerHertz(f.echoHz, s.BAND);
   t.dxShift = ShiftPerHertz(f.dxHz, s.BAND);
+  const ClockReading reading{utc.date.year, utc.date.month, utc.date.day, utc.hour, utc.minute, utc.second};
+  SetTransmitWindow(t, s.Period, s.Tx, reading);
   return t;
 }
 
@@ -137,6 +132,21 @@ FeedFigures FeedOf(int source, const TargetFigures& f, const UtcDateTime& utc, d
   return FeedFiguresOf(m);
 }
 
+// How long a park on the way out may take before the program ends anyway.
+constexpr int64_t kParkPatienceMillis = 30000;
+
+// --speed: how many times faster than real time the program's clock runs.
+Outcome ReadSpeed(const Invocation& inv, int& speed) {
+  speed = 1;
+  const std::string* v = inv.Value("speed");
+  if (!v) return std::nullopt;
+  const auto n = ParseWhole(*v);
+  if (!n || *n < 1 || *n > FollowClock::MaxSpeed)
+    return UsageFailure("--speed " + *v + ": must be a whole number, 1 to " + std::to_string(FollowClock::MaxSpeed));
+  speed = static_cast<int>(*n);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Outcome RunFollow(const Invocation& inv) {
@@ -151,11 +161,15 @@ Outcome RunFollow(const Invocation& inv) {
     if (auto f = ReadMoment(inv, at)) return f;
     start = MicrosOf(at);
   }
+  int speed = 1;
+  if (auto f = ReadSpeed(inv, speed)) return f;
   if (!dx.empty()) UseAsDX(dx.front());
   const bool feedOut = inv.Has("feed");
   eventsToStderr = feedOut;
   std::vector<std::string> reports;
-  const StationConfig cfg = LoadStationConfig(reports);
+  StationConfig cfg = LoadStationConfig(reports);
+  // The operator's sky is read here, and what is wrong with it told with the rest.
+  cfg.sky = MakeOperatorSky(LoadHorizonSettings(reports), reports);
   const FeedConfig feedCfg = LoadFeedConfig(reports);
   for (const std::string& r : reports) std::fprintf(stderr, "selvcore: %s\n", r.c_str());
   if (!cfg.rotator && !cfg.rig && !feedOut && !feedCfg.Any())
@@ -167,16 +181,23 @@ Outcome RunFollow(const Invocation& inv) {
   if (feeding && source == 1 && LoadSkyTable()) std::fprintf(stderr, "selvcore: no EME1.DAT: no degradation\n");
   const double frequencyHz = cfg.rig ? cfg.rigFrequency : std::fabs(state.BAND);
 
+  const bool parkAtEnd = inv.Has("park");
+  if (parkAtEnd && !(cfg.rotator && cfg.park))
+    std::fprintf(stderr, "selvcore: --park needs a rotator and rotator_park = AZ EL in SELVCORE.CFG\n");
+
   CatchStopSignals();
-  const ProgramClock clock(start);
+  // A step of a dry run waits for an answer as long as a link would.
+  const LinkTiming timing;
+  FollowClock clock(start, speed, int64_t{timing.connectTimeoutMs + timing.replyTimeoutMs} * 1000);
   {
     StationControl control(cfg);
     control.SetEventSink(
         [&](const StationEvent& e) { Say(clock.Now(), e.device + " " + KindText(e.kind) + e.text); });
+    const TargetAhead ahead = AheadOf(source, !dx.empty());
     Feed feed(feedCfg, [](const std::string& r) { std::fprintf(stderr, "selvcore: %s\n", r.c_str()); });
     int64_t second = -1;
     TrackSnapshot now;
-    while (!stopRequested && !StandardOutput().Closed()) {
+    auto pass = [&] {
       const int64_t micros = clock.Now();
       // The position changes by the second; the links are served every pass.
       if (micros / 1000000 != second) {
@@ -184,6 +205,8 @@ Outcome RunFollow(const Invocation& inv) {
         const UtcDateTime utc = MomentOfMicros(micros);
         const TargetFigures f = TargetAt(source, utc, !dx.empty(), feeding);
         now = Snapshot(f, utc, micros);
+        // Up by the tables' own rule, from the Earth's centre.
+        if (const auto then = ahead(micros)) now.up = then->up;
         if (feeding) {
           const FeedFigures figures = FeedOf(source, f, utc, frequencyHz, control.Configured() && control.Following());
           feed.Publish(second, figures);
@@ -194,8 +217,14 @@ Outcome RunFollow(const Invocation& inv) {
         }
       }
       now.clockMicros = micros;
-      control.Update(now);
-      ::poll(nullptr, 0, kPassMs);
+      control.Update(now, ahead);
+      clock.Wait(control.AnswerDue());
+    };
+    while (!stopRequested && !StandardOutput().Closed()) pass();
+    // Asked to park on the way out: the antenna is sent to rest first.
+    if (parkAtEnd && control.ParkNow()) {
+      const int64_t until = SteadyMillis() + kParkPatienceMillis;
+      while (!control.Parked() && SteadyMillis() < until && !StandardOutput().Closed()) pass();
     }
   }
   // The control is gone, and with it both connections.

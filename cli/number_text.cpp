@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "console/format.h"
-
 std::optional<double> ParseDecimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double v = 0;
@@ -19,13 +17,4 @@ std::optional<long> ParseWhole(std::string_view text) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || err != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return v;
-}
-
-void AppendFixed(std::string& out, double v, int decimals) {
-  const size_t start = out.size();
-  AppendReal(out, v, decimals);
-  if (out[start] != '-') return;
-  for (size_t i = start + 1; i < out.size(); ++i)
-    if (out[i] != '0' && out[i] != '.') return;
-  out.erase(start, 1);  // a negative value that rounds to zero
 }

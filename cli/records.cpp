@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/number_text.h"
+#include "console/format.h"
+#include "shared/json_text.h"
 
 Value rec::Number(double v, int decimals, int shown) {
   Value x;
@@ -52,24 +53,6 @@ void AppendCsvText(std::string& out, std::string_view t) {
   for (char c : t) {
     if (c == '"') out += '"';
     out += c;
-  }
-  out += '"';
-}
-
-void AppendJsonText(std::string& out, std::string_view t) {
-  out += '"';
-  for (char c : t) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
   }
   out += '"';
 }

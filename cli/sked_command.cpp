@@ -78,17 +78,16 @@ Outcome RunSked(const Invocation& inv) {
   NamedStation home;
   if (auto f = PrepareCalculation(inv, home)) return f;
   Format format;
-  std::vector<NamedStation> dx;
+  NamedStation dx;
   UtcDateTime at;
   FirstChoice first;
   if (auto f = ReadFormat(inv, format)) return f;
-  if (auto f = ReadDxStations(inv, dx)) return f;
-  if (dx.empty()) return UsageFailure("sked needs a --dx STATION");
+  if (auto f = ReadNeededDx(inv, "sked", dx)) return f;
   if (auto f = ReadMoment(inv, at)) return f;
   if (auto f = ReadFirst(inv, first)) return f;
   OperatorSky sky;
   if (auto f = ReadOperatorSky(inv, sky)) return f;
-  UseAsDX(dx.front());
+  UseAsDX(dx);
 
   const auto& s = state;
   SheetRequest q;
@@ -102,17 +101,17 @@ Outcome RunSked(const Invocation& inv) {
   q.searchDays = kSearchDays;
   const SkedSheet sheet = MakeSkedSheet(Home_Station(), DX_Station(), q);
   if (!sheet.found)
-    return FileFailure("no common window of " + home.call + " and " + dx.front().call + " in the " +
+    return FileFailure("no common window of " + home.call + " and " + dx.call + " in the " +
                        std::to_string(kSearchDays) + " days from " + IsoUtc(at));
 
   Output& out = StandardOutput();
   if (format == Format::Text) {
     out.Line(ModelComment());
-    for (const std::string& line : SheetLines(sheet, {{home.call, StationGrid(home)}, {dx.front().call, StationGrid(dx.front())}}))
+    for (const std::string& line : SheetLines(sheet, {{home.call, StationGrid(home)}, {dx.call, StationGrid(dx)}}))
       out.Line(line);
     return std::nullopt;
   }
   RecordWriter writer(out, format);
-  for (const SkedPeriod& p : sheet.periods) writer.Write(PeriodRecord(sheet, p, home, dx.front()));
+  for (const SkedPeriod& p : sheet.periods) writer.Write(PeriodRecord(sheet, p, home, dx));
   return std::nullopt;
 }

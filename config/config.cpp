@@ -16,6 +16,11 @@ Config& MutableConfig() {
   return config;
 }
 
+std::string& LoadedPath() {
+  static std::string path = "SELVCORE.CFG";
+  return path;
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -35,7 +40,9 @@ std::string Lower(std::string_view s) {
 constexpr std::string_view kKnownKeys[] = {
     "unlock", "printer", "ephemeris", "dut1", "planner_min_el",
     "rotator", "rotator_tolerance", "rotator_min_el", "rotator_az_range", "rotator_only_in_receive",
-    "rig", "rig_frequency", "doppler",
+    "rotator_stall_s", "rotator_az_offset", "rotator_el_offset", "rotator_park", "rotator_park_after",
+    "rotator_preposition",
+    "rig", "rig_frequency", "doppler", "rig_tx_correction", "rig_offset_hz",
     "horizon", "antenna_max_el", "dx_min_el", "refraction", "pressure_hpa", "temperature_c", "humidity_pct",
     "feed_file", "feed_udp",  // the feed's (feed/feed_config.cpp)
 };
@@ -124,6 +131,7 @@ const Config& AppConfig() { return MutableConfig(); }
 std::vector<std::string> LoadConfig(const std::string& path) {
   Config& config = MutableConfig();
   config = Config{};
+  LoadedPath() = path;
   std::vector<std::string> reports;
   std::string text;
   if (!ReadWholeFile(path, text)) {  // no file: the defaults
@@ -173,3 +181,7 @@ std::string ConfigValue(const std::string& key, const std::string& fallback) {
   const auto it = values.find(Lower(key));
   return it == values.end() ? fallback : it->second;
 }
+
+const std::string& ConfigPath() { return LoadedPath(); }
+
+void PutConfigValue(const std::string& key, const std::string& value) { MutableConfig().values[Lower(key)] = value; }

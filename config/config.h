@@ -24,5 +24,12 @@ const Config& AppConfig();
 // the file that was refused (and ignored).
 std::vector<std::string> LoadConfig(const std::string& path = "SELVCORE.CFG");
 
+// The file the settings were last loaded from.
+const std::string& ConfigPath();
+
+// Puts a value in force for the rest of the run, as if the file had said it
+// (the file itself is left as it is).
+void PutConfigValue(const std::string& key, const std::string& value);
+
 // The value of a key (any case) read from the file, or the fallback.
 std::string ConfigValue(const std::string& key, const std::string& fallback);

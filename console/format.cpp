@@ -157,6 +157,15 @@ void AppendReal(std::string& out, double value, int decimals) {
   out += FmtReal(value, 0, decimals);
 }
 
+void AppendFixed(std::string& out, double value, int decimals) {
+  const size_t start = out.size();
+  AppendReal(out, value, decimals);
+  if (out[start] != '-') return;
+  for (size_t i = start + 1; i < out.size(); ++i)
+    if (out[i] != '0' && out[i] != '.') return;
+  out.erase(start, 1);  // a negative value that rounds to zero
+}
+
 std::string FmtInt(long value, int width) {
   char buf[24];
   const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -43,29 +44,48 @@ void Reached(SaveStep step) {
 void SetSaveStepHook(SaveStepHook hook) { saveStepHook = hook; }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
+  std::string why;
+  return WriteFileAtomic(path, bytes, Flush::ToDisk, why);
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, Flush flush, std::string& why) {
+  if (path.empty()) {
+    why = "no file name";
+    return false;
+  }
   std::string name = path + ".XXXXXX";
   std::vector<char> tmpl(name.begin(), name.end());
   tmpl.push_back('\0');
   const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
   const std::string tmp(tmpl.data());
   Reached(SaveStep::TempCreated);
 
+  // The first failure's errno is the reason; later steps are skipped.
+  int err = 0;
+  const auto step = [&err](bool done) {
+    if (!done && err == 0) err = errno ? errno : EIO;
+    return done;
+  };
   const size_t half = bytes.size() / 2;
-  bool ok = ::fchmod(fd, TargetMode(path)) == 0 && WriteAll(fd, bytes.substr(0, half));
+  bool ok = step(::fchmod(fd, TargetMode(path)) == 0) && step(WriteAll(fd, bytes.substr(0, half)));
   if (ok) Reached(SaveStep::HalfWritten);
-  ok = ok && WriteAll(fd, bytes.substr(half));
+  ok = ok && step(WriteAll(fd, bytes.substr(half)));
   if (ok) Reached(SaveStep::Written);
-  ok = ok && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
+  ok = ok && (flush == Flush::No || step(::fsync(fd) == 0));
+  if (!step(::close(fd) == 0)) ok = false;
   if (ok) Reached(SaveStep::Synced);
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+  ok = ok && step(::rename(tmp.c_str(), path.c_str()) == 0);
   if (!ok) {
     ::unlink(tmp.c_str());
+    why = std::strerror(err);
     return false;
   }
   Reached(SaveStep::Renamed);
+  if (flush == Flush::No) return true;
   // Make the rename itself durable; a failure here no longer endangers the data.
   std::string dir = ".";
   if (const size_t slash = path.find_last_of('/'); slash != std::string::npos)

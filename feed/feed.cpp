@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "feed/feed_file.h"
+#include "core/atomic_file.h"
 
 Feed::Feed(const FeedConfig& cfg, Report report) : cfg_(cfg), report_(std::move(report)) {
   if (!cfg_.udp) return;
@@ -23,8 +23,10 @@ void Feed::Publish(int64_t second, const FeedFigures& figures) {
   if (!Due(second)) return;
   last_ = second;
   if (!cfg_.file.empty()) {
+    // Replaced whole: a reader opening it at any moment finds the last complete
+    // version. Rewritten every second, so not flushed to disk.
     std::string why;
-    const bool ok = ReplaceFile(cfg_.file, FeedText(figures), why);
+    const bool ok = WriteFileAtomic(cfg_.file, FeedText(figures), Flush::No, why);
     Fault(fileFailing_, ok, "feed_file " + cfg_.file + ": cannot be written (" + why + ")");
   }
   if (udp_) {

@@ -1,9 +1,11 @@
 #include "feed/feed_record.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+
+#include "console/format.h"
+#include "shared/json_text.h"
 
 namespace {
 
@@ -28,33 +30,6 @@ constexpr NumberKey kNumbers[] = {
     {"degradation_db", &FeedFigures::degradationDb, 2},
 };
 
-// Fixed decimals with a dot whatever the locale; "-0.0" is written "0.0".
-void AppendNumber(std::string& out, double v, int decimals) {
-  char buf[64];
-  const auto [end, err] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  std::string_view s = err == std::errc() ? std::string_view(buf, static_cast<size_t>(end - buf)) : "0";
-  if (s.front() == '-' && s.find_first_not_of("-0.") == std::string_view::npos) s.remove_prefix(1);
-  out.append(s);
-}
-
-void AppendJsonText(std::string& out, std::string_view t) {
-  out += '"';
-  for (char c : t) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // A figure that is there and a number (never "nan" in the JSON).
 bool Usable(const std::optional<double>& v) { return v && std::isfinite(*v); }
 
@@ -77,7 +52,7 @@ std::string FeedText(const FeedFigures& f) {
     out += ' ';
     const std::optional<double>& v = f.*k.field;
     if (Usable(v)) {
-      AppendNumber(out, *v, k.decimals);
+      AppendFixed(out, *v, k.decimals);
     } else {
       out += '-';
     }
@@ -98,7 +73,7 @@ std::string FeedJson(const FeedFigures& f) {
     out += "\":";
     const std::optional<double>& v = f.*k.field;
     if (Usable(v)) {
-      AppendNumber(out, *v, k.decimals);
+      AppendFixed(out, *v, k.decimals);
     } else {
       out += "null";
     }

@@ -32,6 +32,15 @@ int PeriodStart(int period, int minute, int second) {
   return 0;
 }
 
+TransmitWindow TransmitWindowAt(int period, int tx, int minute, int second) {
+  const Cycle c = CycleOf(period);
+  const int half = c.length - c.secondStart;  // both periods are as long
+  const int start = tx == 1 ? 0 : c.secondStart;
+  const int into = ((IntoCycle(c, minute, second) - start) % c.length + c.length) % c.length;
+  if (into < half) return {-into, half - into};
+  return {c.length - into, c.length - into + half};
+}
+
 std::string_view PeriodText(int period) {
   switch (period) {
     case 0: return "30 Second Sequence  ";

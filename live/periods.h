@@ -14,6 +14,14 @@ int PeriodPhase(int period, int minute, int second);
 // 0 otherwise.
 int PeriodStart(int period, int minute, int second);
 
+// The home station's transmit period in force at a moment, or else the next
+// one, in seconds from the moment's own second: from <= 0 < to while it
+// transmits. `tx` as for Announce.
+struct TransmitWindow {
+  int from = 0, to = 0;
+};
+TransmitWindow TransmitWindowAt(int period, int tx, int minute, int second);
+
 // The period text of the announcement ("30 Second Sequence  " ...); empty
 // for an unknown `Period`, which leaves the text as it was.
 std::string_view PeriodText(int period);

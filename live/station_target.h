@@ -1,7 +1,8 @@
 #pragma once
 // What the station control follows while the track screen itself does not
-// run (a screen opened from it is waiting for the operator): the target and
-// the stations as the track had them, worked out afresh each second.
+// run (a screen opened from it is waiting for the operator), and what it
+// looks ahead at: the target and the stations as the track had them, worked
+// out afresh for each moment.
 #include <cstdint>
 #include <optional>
 
@@ -17,12 +18,22 @@ struct TrackTarget {
   int period = 1, tx = 1;
 };
 
+// The same target for the same stations, with the same periods.
+bool SameTargetAndPeriods(const TrackTarget& a, const TrackTarget& b);
+
 // The track's target from the shared state.
 TrackTarget CurrentTrackTarget();
 
 // The target at a UTC reading as the station control takes it; clockMicros is
 // the program's clock; nothing for a source number without a place. The
-// shared state is left as it was, so that the screen that is open finds its
-// own values untouched.
+// shared state is neither read nor written.
 std::optional<TrackSnapshot> TargetSnapshot(const TrackTarget& target, const ClockReading& utc,
                                             int64_t clockMicros);
+
+// The transmit period in force at a UTC reading, or else the next one, on
+// the program's clock (the Moon only: other targets have no periods).
+void SetTransmitWindow(TrackSnapshot& s, int period, int tx, const ClockReading& utc);
+
+// The target at any moment of the program's clock, counted on from the UTC
+// reading `utc` taken at `clockMicros`.
+TargetAhead TargetAheadOf(const TrackTarget& target, const ClockReading& utc, int64_t clockMicros);

@@ -1,4 +1,5 @@
 // The real-time track: the loop that follows the clock until Escape.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -57,7 +58,7 @@ void DrawLargeClock(const ClockReading& utc, Role role) {
 // moved into the other period without passing its first second (a slow pass
 // or a clock set back or forward): the period in force always follows from
 // the time. Returns the role of the large clock for this pass.
-Role PeriodStep(TrackLocals& locals, const ClockReading& utc, Role role) {
+Role PeriodStep(TrackLocals& locals, TrackStation& station, const ClockReading& utc, Role role) {
   const int phase = PeriodPhase(state.Period, utc.minute, utc.second);
   const bool starts = PeriodStart(state.Period, utc.minute, utc.second) != 0;
   const bool crossed = locals.lastPhase != 0 && phase != locals.lastPhase;
@@ -72,7 +73,13 @@ Role PeriodStep(TrackLocals& locals, const ClockReading& utc, Role role) {
   WriteAt(52, 10, a.name, a.role);
   if (state.SoundKey == 1) {
     Sound(a.hz);
-    Delay(200);
+    // The pulse ends early for a key, and the rotator and the radio are
+    // served meanwhile: the pulses go on through the whole second.
+    const int64_t until = CurrentPlatform().NowMicros() + 200000;
+    for (int64_t left; (left = until - CurrentPlatform().NowMicros()) > 0 && !KeyPressed();) {
+      station.Step(locals);
+      Delay(static_cast<int>(std::min<int64_t>(10, (left + 999) / 1000)));
+    }
     NoSound();
   }
   state.Sequence = static_cast<int16_t>(a.sequenceAfter);
@@ -136,6 +143,9 @@ bool HandleKey(TrackLocals& locals, TrackStation& station, TrackFigures& figures
     case F5:
       if (station.Configured()) station.ToggleFollow();
       break;
+    case F6:
+      station.Calibrate(away);
+      break;
     case F10:
       if (state.AntennaeMount == 3) away([&] { PulsesPerDegreeEntry(locals); });
       break;
@@ -165,7 +175,7 @@ void Track() {
 
     Role role = Role::Clock;
     if (state.Cal == 1 && state.Source == 1) role = ClockRole(state.Sequence);
-    if (state.Source <= 1) role = PeriodStep(locals, utc, role);
+    if (state.Source <= 1) role = PeriodStep(locals, station, utc, role);
     DrawLargeClock(utc, role);
     DrawLocalClock();
 

@@ -28,11 +28,21 @@ class TrackStation {
   // Runs a screen opened from the track, following meanwhile.
   void WhileAway(const std::function<void()>& screen);
 
+  // F6: the rotator's offsets from its read-back with the antenna peaked on
+  // the target by hand, then the question whether to save them, asked
+  // through `away` (which runs a screen opened from the track).
+  void Calibrate(const std::function<void(const std::function<void()>&)>& away);
+
  private:
   void Away();  // one step while the other screen waits
+  // Tells the control when the track has another target.
+  void Watch(const TrackTarget& target);
 
   StationControl control_;
   std::optional<TrackSnapshot> last_;  // of the last pass of the track
+  std::optional<TrackTarget> target_;  // the one followed
+  std::optional<ClockReading> upFor_;  // the calculation `up_` belongs to
+  bool up_ = true;
   TrackTarget away_;
   std::optional<TrackSnapshot> awayNow_;
   int64_t awaySecond_ = 0;

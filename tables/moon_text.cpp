@@ -44,19 +44,9 @@ MoonTexts MoonRowTexts(const MoonRow& r) {
 std::string MoonPrintedLine(const MoonTexts& t) {
   std::string line;
   line.reserve(80);
-  line += ' ';
-  line += t.utc;
-  line += ' ';
-  line += t.zone;
-  line += t.local;
-  AddField(line, t.az);
-  AddField(line, t.el);
-  AddField(line, t.dec);
-  AddField(line, t.gha);
-  line += ' ';
-  line += t.sky;
-  AddField(line, t.doppler);
-  AddField(line, t.pathLoss);
+  AddField(line, t.utc);
+  AddLocalTime(line, t.zone, t.local);
+  AddFields(line, {t.az, t.el, t.dec, t.gha, t.sky, t.doppler, t.pathLoss});
   line += " | ";
   if (t.sunUp) {
     line += t.sunAz;

@@ -17,6 +17,16 @@ void AddField(std::string& line, std::string_view field) {
   line.append(field);
 }
 
+void AddFields(std::string& line, std::initializer_list<std::string_view> fields) {
+  for (std::string_view f : fields) AddField(line, f);
+}
+
+void AddLocalTime(std::string& line, char zone, std::string_view local) {
+  line.push_back(' ');
+  line.push_back(zone);
+  line.append(local);
+}
+
 std::string DopplerField(double hertz) {
   const double n = std::trunc(hertz);
   if (n < -9999) return FmtReal(n / 1000, 5, 1);

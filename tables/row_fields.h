@@ -14,6 +14,9 @@ inline constexpr size_t kSkyWidth = 4;
 std::string Cat(std::initializer_list<std::string_view> parts);
 // Appends a blank and the field: the printer rows are fields between blanks.
 void AddField(std::string& line, std::string_view field);
+void AddFields(std::string& line, std::initializer_list<std::string_view> fields);
+// Appends a station's local time column: a blank, the date marker and the time.
+void AddLocalTime(std::string& line, char zone, std::string_view local);
 
 // Doppler shift column, 5 wide: whole hertz up to 9999 either way, beyond
 // that kilohertz (one decimal below -9999, two above 9999).

@@ -49,19 +49,8 @@ std::string SunPrintedLine(const SunTexts& t) {
   std::string line;
   line.reserve(80);
   line += t.utc;
-  line += ' ';
-  line += t.zone;
-  line += t.local;
-  AddField(line, t.az);
-  AddField(line, t.el);
-  AddField(line, t.ra);
-  AddField(line, t.dec);
-  AddField(line, t.gha);
-  AddField(line, t.moonAz);
-  AddField(line, t.moonEl);
-  AddField(line, t.moonRa);
-  AddField(line, t.moonDec);
-  AddField(line, t.moonGha);
+  AddLocalTime(line, t.zone, t.local);
+  AddFields(line, {t.az, t.el, t.ra, t.dec, t.gha, t.moonAz, t.moonEl, t.moonRa, t.moonDec, t.moonGha});
   return line;
 }
 

@@ -34,24 +34,10 @@ std::string WindowPrintedLine(const WindowTexts& t) {
   std::string line;
   line.reserve(80);
   line += t.utc;
-  line += ' ';
-  line += t.zone;
-  line += t.local;
-  AddField(line, t.az);
-  AddField(line, t.el);
-  AddField(line, t.dec);
-  AddField(line, t.gha);
-  AddField(line, t.doppler);
-  line += ' ';
-  line += t.dxZone;
-  line += t.dxLocal;
-  AddField(line, t.dxAz);
-  AddField(line, t.dxEl);
-  AddField(line, t.dxDoppler);
-  AddField(line, t.polarisation);
-  AddField(line, t.pathLoss);
-  line += ' ';
-  line += t.sky;
+  AddLocalTime(line, t.zone, t.local);
+  AddFields(line, {t.az, t.el, t.dec, t.gha, t.doppler});
+  AddLocalTime(line, t.dxZone, t.dxLocal);
+  AddFields(line, {t.dxAz, t.dxEl, t.dxDoppler, t.polarisation, t.pathLoss, t.sky});
   line += ' ';
   return line;
 }

@@ -28,4 +28,23 @@ TEST(CliConfigReports, UnknownKeysAreToldLikeBadValues) {
   EXPECT_NE(f.err.find("names no rotator and no rig"), std::string::npos) << f.err;
 }
 
+// The dish's settings, and the antenna's reach of the operator's sky, are
+// told by follow before it starts, each keeping its default.
+TEST(CliConfigReports, FollowTellsTheDishSettingsItCannotUse) {
+  const CliWorkDir dir;
+  dir.Put("SELVCORE.CFG",
+          "rotator_az_range = 0-300\nrotator_park = 180\nrig_tx_correction = middle\nrotator_az_offset = 45\n"
+          "antenna_max_el = 100\n");
+  const CliResult f = dir.Run({"follow", "--at", "2024-03-20T20:00"});
+  EXPECT_EQ(f.status, 1);
+  const std::vector<std::string> lines = Lines(f.err);
+  ASSERT_EQ(lines.size(), 6u) << f.err;
+  EXPECT_EQ(lines[0], "selvcore: SELVCORE.CFG: rotator_az_range = 0-300: not usable, ignored");
+  EXPECT_EQ(lines[1], "selvcore: SELVCORE.CFG: rotator_az_offset = 45: not usable, ignored");
+  EXPECT_EQ(lines[2], "selvcore: SELVCORE.CFG: rotator_park = 180: not usable, ignored");
+  EXPECT_EQ(lines[3], "selvcore: SELVCORE.CFG: rig_tx_correction = middle: not usable, ignored");
+  EXPECT_NE(lines[4].find("antenna_max_el = 100"), std::string::npos) << lines[4];
+  EXPECT_NE(lines[5].find("names no rotator and no rig"), std::string::npos) << lines[5];
+}
+
 }  // namespace

@@ -1,24 +1,31 @@
 // follow against hamlib's dummy daemons: the rotator and the radio told the
 // Moon's position and Doppler shift of the pinned moment, a daemon that is
 // missing at the start or lost on the way retried until it answers, and a
-// clean end on SIGTERM and SIGINT with both links closed.
+// clean end on SIGTERM and SIGINT with both links closed; a dry run of an
+// hour on a clock of its own; daemons that misbehave, each change of the
+// link's state one line whatever the number of attempts.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../station/daemons.h"
+#include "../station/hostile_daemon.h"
 #include "cli_run.h"
 
 namespace {
@@ -68,6 +75,23 @@ class FollowRun {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return std::nullopt;
     }
+  }
+  // Reads lines until one is stamped at `unixSeconds` of the program's clock
+  // or later (or the time runs out).
+  bool WaitForClock(int64_t unixSeconds, int seconds = 120) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+      for (; seen_ < lines.size(); ++seen_)
+        if (StampSeconds(lines[seen_]) >= unixSeconds) return true;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
+    }
+  }
+  // The program's clock of a line ("2024-03-20T10:00:01Z ..."), in seconds since 1970.
+  static int64_t StampSeconds(const std::string& line) {
+    std::tm t{};
+    if (line.size() < 20 || !::strptime(line.substr(0, 19).c_str(), "%Y-%m-%dT%H:%M:%S", &t)) return -1;
+    return ::timegm(&t);
   }
   // Sends the signal and collects the rest of the output and the exit status.
   int Stop(int signal) {
@@ -332,6 +356,203 @@ TEST(CliFollow, ARotatorDaemonThatHangsIsSeenWithinFifteenSeconds) {
   ASSERT_TRUE(down);
   // Times of the program's own clock, in whole seconds.
   EXPECT_LE(SecondOfDay(*down) - SecondOfDay(*moved), 15) << *moved << "\n" << *down;
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
+// The values of `now --format csv` by column name.
+std::map<std::string, std::string> CsvFigures(const std::string& csv) {
+  const std::vector<std::string> rows = Lines(csv);
+  std::map<std::string, std::string> out;
+  if (rows.size() < 2) return out;
+  std::istringstream names(rows[0]), values(rows[1]);
+  for (std::string name, value; std::getline(names, name, ','); out[name] = value) std::getline(values, value, ',');
+  return out;
+}
+
+std::string StampText(const std::string& line) { return line.substr(0, 19); }
+
+// An hour at --speed 3600 takes seconds, and every command is what the real
+// rate would have sent at that second: the rotator on the Moon, the radio on
+// its own echoes, both worked out afresh for the second each line is stamped.
+TEST(CliFollow, ADryRunFollowsAnHourOnItsOwnClockAsTheRealRateWould) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0 || ::access("/usr/bin/rigctld", X_OK) != 0)
+    GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rot("rotctld", FreePort()), rig("rigctld", FreePort());
+  ASSERT_TRUE(rot.Running() && rig.Running());
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) +
+                              "\nrotator_tolerance = 0.5\nrig = 127.0.0.1:" + std::to_string(rig.port()) +
+                              "\nrig_frequency = 144120000\ndoppler = own-echo\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--speed", "3600"});
+  const int64_t start = FollowRun::StampSeconds(std::string(kMoment) + "Z");
+  ASSERT_TRUE(run.WaitForClock(start + 3600));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  EXPECT_EQ(run.err, "");
+  int moves = 0, tunings = 0;
+  for (const std::string& l : run.lines) {
+    const int64_t at = FollowRun::StampSeconds(l);
+    ASSERT_GE(at, start) << l;
+    double az = 0, el = 0;
+    long long hz = 0;
+    const bool move = std::sscanf(l.c_str() + 21, "ROT P %lf %lf", &az, &el) == 2;
+    const bool tune = std::sscanf(l.c_str() + 21, "RIG F %lld", &hz) == 1;
+    if (!move && !tune) continue;
+    if (at > start + 3600) break;
+    const auto moon = CsvFigures(dir.Run({"now", "--at", StampText(l), "--freq", "144.12", "--format", "csv"}).out);
+    ASSERT_TRUE(moon.count("az_deg")) << l;
+    if (move) {
+      ++moves;
+      // The track's hundredths of a degree, sent in tenths.
+      EXPECT_NEAR(az, std::stod(moon.at("az_deg")), 0.056) << l;
+      EXPECT_NEAR(el, std::stod(moon.at("el_deg")), 0.056) << l;
+    } else {
+      ++tunings;
+      EXPECT_NEAR(static_cast<double>(hz), 144120000 + std::stod(moon.at("echo_doppler_hz")), 0.51) << l;
+    }
+  }
+  // The Moon moves degrees and its echo tens of hertz in the hour.
+  EXPECT_GE(moves, 5);
+  EXPECT_GE(tunings, 20);
+}
+
+TEST(CliFollow, SpeedIsAWholeNumberFromOneTo3600) {
+  const CliWorkDir dir;
+  for (const char* bad : {"0", "3601", "1.5", "fast", "-2"}) {
+    const CliResult r = dir.Run({"follow", "--speed", bad});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("--speed"), std::string::npos) << r.err;
+  }
+}
+
+// A daemon that misbehaves, asked again and again by a dry run: the log says
+// each change of the link's state once, never each failed attempt.
+struct HostileFollowCase {
+  Hostility how;
+  const char* down;  // the link's down line, or nullptr where the daemon works
+};
+
+class CliFollowHostile : public testing::TestWithParam<HostileFollowCase> {};
+
+TEST_P(CliFollowHostile, ALineForEachChangeOfStateNotForEachAttempt) {
+  const HostileFollowCase& c = GetParam();
+  HostileDaemon daemon(c.how, [] {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+  });
+  daemon.PumpInBackground();
+  const CliWorkDir dir;
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(daemon.port()) + "\nrotator_tolerance = 0.01\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--speed", "3600"});
+  // Eight attempts at the least (a failing one backs off between them).
+  ASSERT_TRUE(Eventually([&] { return daemon.Commands().size() >= 8; }));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  std::vector<std::string> changes;
+  for (const std::string& l : run.lines)
+    if (l.compare(21, 9, "ROT link ") == 0 && l.compare(21, 15, "ROT link closed") != 0) changes.push_back(l.substr(21));
+  if (!c.down) {
+    ASSERT_EQ(changes.size(), 1u) << testing::PrintToString(changes);
+    EXPECT_EQ(changes[0].rfind("ROT link up ", 0), 0u);
+    return;
+  }
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes[0], std::string("ROT link down: ") + c.down);
+  // A daemon that answers a question with words it cannot use is up for
+  // that moment; the moves fail after it, and nothing is said again.
+  EXPECT_LE(changes.size(), 3u) << testing::PrintToString(changes);
+  EXPECT_LT(changes.size() * 2, daemon.Commands().size());
+}
+
+const HostileFollowCase kHostileFollowCases[] = {
+    {Hostility::Nothing, "no answer"}, {Hostility::Late, "no answer"},    {Hostility::InPieces, nullptr},
+    {Hostility::Garbage, "garbage"},   {Hostility::Error, "RPRT -5"},     {Hostility::EndlessLine, "too long"},
+    {Hostility::Flood, "flood"},       {Hostility::Reset, "closed"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliFollowHostile, testing::ValuesIn(kHostileFollowCases),
+                         [](const testing::TestParamInfo<HostileFollowCase>& info) {
+                           std::string name;
+                           for (char ch : std::string(HostilityName(info.param.how)))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
+
+TEST(CliFollow, WithParkTheAntennaIsParkedBeforeItEnds) {
+  if (::access("/usr/bin/rotctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rot("rotctld", FreePort());
+  ASSERT_TRUE(rot.Running());
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_park = 180 90\n");
+  FollowRun run(dir.path(), {"--at", kMoment, "--park"});
+  ASSERT_TRUE(run.WaitFor("ROT P "));
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+  EXPECT_EQ(run.err, "");
+  std::vector<std::string> said;
+  for (const std::string& l : run.lines) said.push_back(l.substr(21));
+  const auto park = std::find(said.begin(), said.end(), "ROT P 180.0 90.0");
+  ASSERT_NE(park, said.end()) << run.lines.back();
+  const auto parked = std::find(park, said.end(), "ROT parked");
+  ASSERT_NE(parked, said.end());
+  EXPECT_EQ(said.back(), "ROT link closed");
+  // The dummy was told so: it turns up towards 90 degrees.
+  auto elevation = [&] {
+    std::istringstream at(Ask(rot.port(), "p", 2));
+    double az = 0, el = 0;
+    at >> az >> el;
+    return el;
+  };
+  const double before = elevation();
+  ::usleep(300000);
+  EXPECT_GT(elevation(), before);
+}
+
+// A rotator that takes every command and stays where it is.
+TEST(CliFollow, SaysWhenTheRotatorDoesNotFollowWhenItDoesAgainAndWhereItIs) {
+  std::atomic<bool> follows{false};
+  std::mutex m;
+  std::string told = "0\n0\n";
+  FakeServer rot([&](const std::string& line) -> std::string {
+    std::lock_guard<std::mutex> lock(m);
+    double az = 0, el = 0;
+    if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
+      told = std::to_string(az) + "\n" + std::to_string(el) + "\n";
+      return "RPRT 0\n";
+    }
+    return follows ? told : std::string("10.000000\n20.000000\n");
+  });
+  const CliWorkDir dir;
+  dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_stall_s = 2\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  const auto moved = run.WaitFor("ROT P ");
+  ASSERT_TRUE(moved);
+  // Where it is, at once and then once a minute.
+  ASSERT_TRUE(run.WaitFor("ROT at 10.0 20.0"));
+  const auto stalled = run.WaitFor("ROT not following: told ");
+  ASSERT_TRUE(stalled);
+  double az = 0, el = 0;
+  ASSERT_EQ(std::sscanf(moved->c_str() + 21, "ROT P %lf %lf", &az, &el), 2);
+  char told_[64];
+  std::snprintf(told_, sizeof told_, "ROT not following: told %.1f %.1f, at 10.0 20.0", az, el);
+  EXPECT_EQ(stalled->substr(21), told_);
+  EXPECT_GE(SecondOfDay(*stalled) - SecondOfDay(*moved), 2);
+  follows = true;
+  const auto again = run.WaitFor("ROT following again at ");
+  ASSERT_TRUE(again);
+  char at_[64];
+  std::snprintf(at_, sizeof at_, "ROT following again at %.1f %.1f", az, el);
+  EXPECT_EQ(again->substr(21), at_);
+  EXPECT_EQ(run.Stop(SIGTERM), 0);
+}
+
+TEST(CliFollow, TunesATransverterRadioBelowTheSkyFrequency) {
+  if (::access("/usr/bin/rigctld", X_OK) != 0) GTEST_SKIP() << "hamlib's daemons are not installed";
+  const CliWorkDir dir;
+  const Daemon rig("rigctld", FreePort());
+  ASSERT_TRUE(rig.Running());
+  dir.Put("SELVCORE.CFG", "rig = 127.0.0.1:" + std::to_string(rig.port()) +
+                              "\nrig_frequency = 10368100000\nrig_offset_hz = 10224000000\n");
+  FollowRun run(dir.path(), {"--at", kMoment});
+  ASSERT_TRUE(run.WaitFor("RIG F 144100000"));
+  EXPECT_EQ(Ask(rig.port(), "f", 1), "144100000");
   EXPECT_EQ(run.Stop(SIGTERM), 0);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
 
@@ -119,14 +120,6 @@ int64_t MinutesOf(const std::string& iso) {
   return static_cast<int64_t>(timegm(&t)) / 60;
 }
 
-std::vector<std::string> Cells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::stringstream in(line);
-  std::string cell;
-  while (std::getline(in, cell, ',')) cells.push_back(cell);
-  return cells;
-}
-
 // The station of --call and --home, with the zone given: the shipped settings
 // with the call sign, the grid square's centre, the zone and the band, and
 // the local times of that zone in the folder's tables.
@@ -184,9 +177,9 @@ TEST(CliInit, WritesTheStationsOwnSettingsWithTheZoneGiven) {
     ASSERT_EQ(moon.status, 0) << moon.err;
     const auto lines = Lines(moon.out);
     ASSERT_GT(lines.size(), 1u);
-    ASSERT_EQ(Cells(lines[0]).at(1), "local_time");
+    ASSERT_EQ(CsvFields(lines[0]).at(1), "local_time");
     for (size_t i = 1; i < lines.size(); ++i) {
-      const auto cells = Cells(lines[i]);
+      const auto cells = CsvFields(lines[i]);
       const std::string& utc = cells.at(0);
       const std::string& local = cells.at(1);
       SCOPED_TRACE(utc);

@@ -16,29 +16,9 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
-
-// The rows of a CSV answer, each by its names.
-std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
-  const auto lines = Lines(csv);
-  std::vector<std::map<std::string, std::string>> rows;
-  if (lines.empty()) return rows;
-  std::vector<std::string> names;
-  std::istringstream head(lines[0]);
-  for (std::string n; std::getline(head, n, ',');) names.push_back(n);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    std::istringstream in(lines[i]);
-    std::map<std::string, std::string> row;
-    std::string v;
-    for (const std::string& n : names) {
-      if (!std::getline(in, v, ',')) v.clear();
-      row[n] = v;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 std::map<std::string, std::string> Now(const CliWorkDir& dir, const std::vector<std::string>& more) {
   std::vector<std::string> args{"now", "--format", "csv"};

@@ -10,6 +10,7 @@
 
 #include "../live/reference_fixture.h"
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ std::map<std::string, std::string> Figures(const std::string& text) {
     std::getline(in, value);
     value.erase(0, value.find_first_not_of(' '));
     out[name] = value;
-  }
-  return out;
-}
-
-// The fields of a one-row CSV answer by name.
-std::map<std::string, std::string> CsvRow(const std::string& csv) {
-  const auto lines = Lines(csv);
-  std::map<std::string, std::string> out;
-  if (lines.size() != 2) return out;
-  std::istringstream names(lines[0]), values(lines[1]);
-  std::string n, v;
-  while (std::getline(names, n, ',')) {
-    std::getline(values, v, ',');
-    out[n] = v;
   }
   return out;
 }
@@ -60,7 +47,7 @@ TEST(CliPositions, NowPutsTheMoonAndTheSunWhereAPreciseEphemerisHasThem) {
       const CliResult res =
           dir.Run({"now", "--at", at.str(), "--home", home.str(), "--target", target, "--format", "csv"});
       ASSERT_EQ(res.status, 0) << res.err;
-      auto f = CsvRow(res.out);
+      auto f = OneCsvRow(res.out);
       const double el = moon ? r.moonEl : r.sunEl, az = moon ? r.moonAz : r.sunAz;
       const double tolerance = moon ? 0.2 : 0.15;
       EXPECT_NEAR(std::stod(f["el_deg"]), el, tolerance) << target;
@@ -78,7 +65,7 @@ TEST(CliPositions, NowPutsTheMoonAndTheSunWhereAPreciseEphemerisHasThem) {
         // The echo's Doppler shift at 144 MHz: twice the range rate over the wavelength.
         const CliResult b = dir.Run({"now", "--at", at.str(), "--home", home.str(), "--band", "144", "--format",
                                      "csv"});
-        EXPECT_NEAR(std::stod(CsvRow(b.out)["echo_doppler_hz"]), -2 * r.moonRate * 144e6 / 299792458, 40);
+        EXPECT_NEAR(std::stod(OneCsvRow(b.out)["echo_doppler_hz"]), -2 * r.moonRate * 144e6 / 299792458, 40);
         ++moons;
       } else {
         ++suns;
@@ -187,7 +174,7 @@ TEST(CliPositions, ThePreciseModelByOptionOrSetting) {
     dir.Put("SELVCORE.CFG", "");
     const CliResult byOption = dir.Run(precise);
     ASSERT_EQ(byOption.status, 0) << byOption.err;
-    auto f = CsvRow(byOption.out);
+    auto f = OneCsvRow(byOption.out);
     EXPECT_NEAR(std::stod(f["el_deg"]), r.moonEl, 0.03);
     EXPECT_NEAR(AngleDiff(std::stod(f["az_deg"]), r.moonAz) * std::cos(r.moonEl * M_PI / 180), 0, 0.03);
     EXPECT_NEAR(std::stod(f["range_rate_mps"]), r.moonRate, 1);
@@ -217,7 +204,7 @@ TEST(CliPositions, AGivenHeightMovesTheStationInThePreciseModel) {
   auto at = [&](const std::string& home) {
     const CliResult r = dir.Run({"--precise", "now", "--at", "2026-10-12T00:00:00Z", "--home", home, "--format", "csv"});
     EXPECT_EQ(r.status, 0) << r.err;
-    return CsvRow(r.out);
+    return OneCsvRow(r.out);
   };
   auto high = at("43.6,-116.2,800");
   auto low = at("43.6,-116.2");

@@ -12,33 +12,11 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 #include "locations/station_file.h"
 
 namespace {
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> out;
-  std::string f;
-  std::istringstream in(line);
-  while (std::getline(in, f, ',')) out.push_back(f);
-  if (!line.empty() && line.back() == ',') out.push_back("");
-  return out;
-}
-
-// The rows of a CSV answer (no quoted fields in these), by column name.
-std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
-  const auto lines = Lines(csv);
-  std::vector<std::map<std::string, std::string>> rows;
-  if (lines.empty()) return rows;
-  const auto names = Fields(lines[0]);
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const auto values = Fields(lines[i]);
-    std::map<std::string, std::string> row;
-    for (size_t k = 0; k < names.size() && k < values.size(); ++k) row[names[k]] = values[k];
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 // The minutes of a chart's day totals ("hh:mm" at column 52 of each day row).
 int ChartMinutes(const std::string& chart) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
 
@@ -26,24 +27,13 @@ struct Csv {
   }
 };
 
-CsvRow Fields(const std::string& line) {
-  CsvRow out(1);
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"') quoted = !quoted;
-    else if (c == ',' && !quoted) out.emplace_back();
-    else out.back().push_back(c);
-  }
-  return out;
-}
-
 Csv ReadCsv(const CliResult& r) {
   EXPECT_EQ(r.status, 0) << r.err;
   Csv csv;
   const auto lines = Lines(r.out);
   if (lines.empty()) return csv;
-  csv.header = Fields(lines.front());
-  for (size_t i = 1; i < lines.size(); ++i) csv.rows.push_back(Fields(lines[i]));
+  csv.header = CsvFields(lines.front());
+  for (size_t i = 1; i < lines.size(); ++i) csv.rows.push_back(CsvFields(lines[i]));
   return csv;
 }
 

@@ -11,22 +11,9 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "csv_answer.h"
 
 namespace {
-
-// The fields of a one-row CSV answer by name (no quoted fields in these rows).
-std::map<std::string, std::string> OneRow(const std::string& csv) {
-  const auto lines = Lines(csv);
-  std::map<std::string, std::string> out;
-  if (lines.size() != 2) return out;
-  std::istringstream names(lines[0]), values(lines[1]);
-  std::string n, v;
-  while (std::getline(names, n, ',')) {
-    if (!std::getline(values, v, ',')) v.clear();
-    out[n] = v;
-  }
-  return out;
-}
 
 // The entry number of a prefix in the shipped station database, counted in
 // its readable source: one entry a line that is not a comment, from #1.
@@ -67,7 +54,7 @@ TEST(CliStations, EightCharacterLocatorsAtTheCentreOfTheirSmallestSquare) {
     SCOPED_TRACE(c.locator);
     const CliResult r = RunCli({"grid", c.locator, "--format", "csv"});
     ASSERT_EQ(r.status, 0) << r.err;
-    auto f = OneRow(r.out);
+    auto f = OneCsvRow(r.out);
     EXPECT_EQ(f["grid"], c.grid);
     EXPECT_NEAR(std::stod(f["lat_deg"]), c.north, 1e-6);
     EXPECT_NEAR(std::stod(f["lon_deg"]), c.east, 1e-6);
@@ -90,7 +77,7 @@ TEST(CliStations, AnEightCharacterLocatorIsTheStationItNames) {
   const CliResult r = dir.Run({"now", "--at", kAt, "--home", "io91wm46", "--dx", "FN42ch37", "--format", "csv"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  auto f = OneRow(r.out);
+  auto f = OneCsvRow(r.out);
   EXPECT_EQ(f["dx_call"], "FN42ch37");
   EXPECT_EQ(f["dx_grid"], "FN42ch37");
   EXPECT_EQ(f["dx_source"], "locator");
@@ -107,7 +94,7 @@ TEST(CliStations, AnEightCharacterLocatorIsTheStationItNames) {
   // 1.5495 km in all.
   const CliResult d = dir.Run({"distance", "--home", "FN42ch", "--dx", "FN42ch37", "--format", "csv"});
   ASSERT_EQ(d.status, 0) << d.err;
-  EXPECT_NEAR(std::stod(OneRow(d.out)["distance_km"]), 1.5495, 0.002);
+  EXPECT_NEAR(std::stod(OneCsvRow(d.out)["distance_km"]), 1.5495, 0.002);
 }
 
 // Every station of a row says where it came from.
@@ -136,12 +123,12 @@ TEST(CliStations, EachStationNamesItsSource) {
     const CliResult r = dir.Run(args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(OneRow(r.out)[c.field], c.source);
+    EXPECT_EQ(OneCsvRow(r.out)[c.field], c.source);
   }
   // The table rows and the distance carry the same columns.
   const CliResult moon = dir.Run({"moon", "--from", "2024-03-20", "--step", "720", "--dx", "K1ABC", "--format", "csv"});
   EXPECT_NE(Lines(moon.out).at(1).find(",settings,call list,classic"), std::string::npos) << moon.out;
-  auto dist = OneRow(dir.Run({"distance", "--home", "#30", "--dx", "FN42", "--format", "csv"}).out);
+  auto dist = OneCsvRow(dir.Run({"distance", "--home", "#30", "--dx", "FN42", "--format", "csv"}).out);
   EXPECT_EQ(dist["home_source"], "database #30");
   EXPECT_EQ(dist["dx_source"], "locator");
 }
@@ -160,7 +147,7 @@ TEST(CliStations, ACallSignNotFoundIsNamedAsTheCountryItFallsBackTo) {
                        " Germany (DL) at JO51aa\n"
                        "selvcore: --dx K1AB: not in EMEDUBUS.TXT; country entry " + k +
                        " United States (K) at EM47bo\n");
-  auto f = OneRow(r.out);
+  auto f = OneCsvRow(r.out);
   EXPECT_EQ(f["dx_source"], "country prefix");
   EXPECT_EQ(f["dx_call"], "K");
   EXPECT_EQ(f["dx_grid"], "EM47bo");

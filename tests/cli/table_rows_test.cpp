@@ -15,6 +15,7 @@
 #include "cli/table_stream.h"
 #include "cli/working_files.h"
 #include "cli_run.h"
+#include "csv_answer.h"
 #include "console/headless.h"
 #include "printer/printer_file.h"
 #include "shared/state.h"
@@ -136,15 +137,6 @@ std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::string w;
   while (in >> w) out.push_back(w);
-  return out;
-}
-
-std::vector<std::string> CsvFields(const std::string& line) {
-  std::vector<std::string> out;
-  std::string f;
-  std::istringstream in(line);
-  while (std::getline(in, f, ',')) out.push_back(f);
-  if (!line.empty() && line.back() == ',') out.push_back("");
   return out;
 }
 

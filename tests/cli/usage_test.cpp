@@ -133,7 +133,7 @@ const std::pair<const char*, const char*> kEveryOption[] = {
     {"days", "2"}, {"step", "10"}, {"at", "2024-01-01T00:00"}, {"target", "moon"}, {"band", "144"},
     {"freq", "144.1"}, {"list", "x"}, {"min-minutes", "5"}, {"first", "home"}, {"format", "csv"},
     {"feed", nullptr}, {"to-grid", "1,2"}, {"call", "DL1ABC"}, {"zone", "1"}, {"horizon", "x"},
-    {"dx-min-el", "5"}, {"refraction", "on"}};
+    {"dx-min-el", "5"}, {"refraction", "on"}, {"park", nullptr}, {"speed", "60"}};
 
 // Whether the command takes the option, as the program itself decides: the
 // option is checked before the two extra words, which stop every command

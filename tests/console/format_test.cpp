@@ -68,6 +68,23 @@ TEST(FmtRealTest, SameTextAsTheCLibrary) {
   }
 }
 
+TEST(AppendFixedTest, DropsTheSignOfAValueThatRoundsToZero) {
+  const RealCase cases[] = {
+      {-0.0, 0, 1, "0.0"},
+      {-0.04, 0, 1, "0.0"},
+      {-0.004, 0, 2, "0.00"},
+      {-0.4, 0, 0, "0"},
+      {-0.05, 0, 1, "-0.1"},  // 0.05000000000000000277... rounds away from zero
+      {-10.0, 0, 0, "-10"},   // zeros after a digit are a value
+      {-0.001, 0, 3, "-0.001"},
+  };
+  for (const RealCase& c : cases) {
+    std::string out = "x=";
+    AppendFixed(out, c.value, c.decimals);
+    EXPECT_EQ(out, std::string("x=") + c.text) << c.value << ":" << c.decimals;
+  }
+}
+
 TEST(FmtIntTest, PadsWithBlanksOrZeros) {
   EXPECT_EQ(FmtInt(42), "42");
   EXPECT_EQ(FmtInt(42, 5), "   42");

@@ -4,10 +4,6 @@
 // faults told once while the rest goes on.
 #include "feed/feed.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,7 +18,8 @@
 #include <vector>
 
 #include "config/config.h"
-#include "feed/feed_file.h"
+#include "core/atomic_file.h"
+#include "loopback_listener.h"
 
 namespace {
 
@@ -142,10 +139,10 @@ TEST_F(FeedTest, TheFileIsReplacedWholeWhileAReaderReadsIt) {
   large.target = std::string(20000, 'x');
   const std::string a = FeedText(small), b = FeedText(large);
   std::string why;
-  ASSERT_TRUE(ReplaceFile(file.string(), a, why)) << why;
+  ASSERT_TRUE(WriteFileAtomic(file.string(), a, Flush::No, why)) << why;
   std::atomic<bool> stop = false;
   std::thread writer([&] {
-    for (int i = 0; i < 2000; ++i) ReplaceFile(file.string(), i % 2 ? a : b, why);
+    for (int i = 0; i < 2000; ++i) WriteFileAtomic(file.string(), i % 2 ? a : b, Flush::No, why);
     stop = true;
   });
   int reads = 0, bad = 0;
@@ -164,18 +161,12 @@ TEST_F(FeedTest, TheFileIsReplacedWholeWhileAReaderReadsIt) {
 }
 
 TEST_F(FeedTest, OnceASecondToTheFileAndTheLoopbackListener) {
-  const int listener = ::socket(AF_INET, SOCK_DGRAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  socklen_t len = sizeof addr;
-  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
 
   FeedConfig cfg;
   cfg.file = (dir / "moon.txt").string();
-  cfg.udp = Endpoint{"127.0.0.1", ntohs(addr.sin_port)};
+  cfg.udp = Endpoint{"127.0.0.1", listener.port()};
   std::vector<std::string> reports;
   Feed feed(cfg, [&](const std::string& r) { reports.push_back(r); });
   ASSERT_TRUE(feed.Active());
@@ -191,15 +182,7 @@ TEST_F(FeedTest, OnceASecondToTheFileAndTheLoopbackListener) {
   }
   EXPECT_TRUE(reports.empty());
 
-  std::vector<std::string> got;
-  pollfd p{listener, POLLIN, 0};
-  while (::poll(&p, 1, 0) > 0) {
-    char buf[4096];
-    const ssize_t n = ::recv(listener, buf, sizeof buf, 0);
-    if (n <= 0) break;
-    got.emplace_back(buf, static_cast<size_t>(n));
-  }
-  ::close(listener);
+  const std::vector<std::string> got = listener.Received();
   ASSERT_EQ(got.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     const auto d = ParsedByPython(got[static_cast<size_t>(i)]);
@@ -209,13 +192,8 @@ TEST_F(FeedTest, OnceASecondToTheFileAndTheLoopbackListener) {
 }
 
 TEST_F(FeedTest, AnUnwritableFileAndABadAddressAreToldOnceAndTheRestGoesOn) {
-  const int listener = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  socklen_t len = sizeof addr;
-  ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+  LoopbackListener listener;
+  ASSERT_TRUE(listener.ok());
   struct Case {
     const char* what;
     FeedConfig cfg;
@@ -224,7 +202,7 @@ TEST_F(FeedTest, AnUnwritableFileAndABadAddressAreToldOnceAndTheRestGoesOn) {
   };
   const std::string good = (dir / "moon.txt").string();
   const Case cases[] = {
-      {"no such folder", {(dir / "none" / "moon.txt").string(), Endpoint{"127.0.0.1", ntohs(addr.sin_port)}}, 1, false},
+      {"no such folder", {(dir / "none" / "moon.txt").string(), Endpoint{"127.0.0.1", listener.port()}}, 1, false},
       {"an address that is not found", {good, Endpoint{"fe80::1%nosuchif", 7300}}, 1, true},
       {"broadcast, which is not allowed", {good, Endpoint{"255.255.255.255", 7300}}, 1, true},
   };
@@ -239,12 +217,7 @@ TEST_F(FeedTest, AnUnwritableFileAndABadAddressAreToldOnceAndTheRestGoesOn) {
     for (const std::string& r : reports) EXPECT_LT(r.size(), 160u) << r;
   }
   // The datagrams of the first case still arrived.
-  int received = 0;
-  pollfd p{listener, POLLIN, 0};
-  char buf[4096];
-  while (::poll(&p, 1, 0) > 0 && ::recv(listener, buf, sizeof buf, 0) > 0) ++received;
-  ::close(listener);
-  EXPECT_EQ(received, 5);
+  EXPECT_EQ(listener.Received().size(), 5u);
 }
 
 TEST_F(FeedTest, SettingsFromTheConfigFile) {

@@ -12,19 +12,9 @@
 #include <vector>
 
 #include "tests/cli/cli_run.h"
+#include "tests/cli/csv_answer.h"
 
 namespace {
-
-// The one CSV record, by column name.
-std::map<std::string, std::string> Record(const std::string& csv) {
-  const std::vector<std::string> lines = Lines(csv);
-  std::map<std::string, std::string> r;
-  if (lines.size() < 2) return r;
-  std::istringstream h(lines[0]), v(lines[1]);
-  std::string name, value;
-  while (std::getline(h, name, ',') && std::getline(v, value, ',')) r[name] = value;
-  return r;
-}
 
 TEST(DistanceCommand, BackBearingIsTheWayBackAlongTheSameGeodesic) {
   const CliWorkDir dir;
@@ -43,7 +33,7 @@ TEST(DistanceCommand, BackBearingIsTheWayBackAlongTheSameGeodesic) {
     SCOPED_TRACE(std::string(c.home) + " to " + c.dx);
     const CliResult r = dir.Run({"distance", "--home", c.home, "--dx", c.dx, "--format", "csv"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto f = Record(r.out);
+    const auto f = OneCsvRow(r.out);
     EXPECT_NEAR(std::stod(f.at("back_bearing_deg")), c.back, c.tolerance);
     EXPECT_NEAR(std::stod(f.at("bearing_deg")), c.bearing, c.tolerance);
     if (c.km >= 0) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "console/cp437.h"
+#include "console/headless.h"
 #include "tables/tables.h"
 #include "tests/tables/table_fixture.h"
 
@@ -16,6 +18,24 @@ class PlannerTest : public TableTest {
     TableTest::SetUp();
     state.Rx_NF = 0.5;
   }
+
+  // Today is 5 December 2001, 09:15 UTC; the planner's page starts on
+  // 1 December.
+  void StartOnDecember2001() {
+    console.platform.SetNowUtc(2001, 12, 5, 9, 15, 7);
+    auto& s = state;
+    s.TTYR = 2001;
+    s.MN = s.TempMN = 12;
+    s.DDY = 1;
+    s.DAYSELECT = 1;
+  }
+
+  static std::string Trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  }
+  // A screen row as UTF-8 without its trailing blanks.
+  static std::string ShownLine(int y) { return Trimmed(Cp437ToUtf8(ScreenRow(y))); }
 
   // The windows that open on day dn, each followed to its end past midnight,
   // from the reference model's Moon at every minute: a minute is common where

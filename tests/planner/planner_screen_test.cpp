@@ -31,25 +31,11 @@ constexpr auto kFull = static_cast<uint8_t>(219);
 constexpr auto kUpperHalf = static_cast<uint8_t>(223);
 constexpr auto kLowerHalf = static_cast<uint8_t>(220);
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-// A screen row as UTF-8 without its trailing blanks.
-std::string ShownLine(int y) { return Trimmed(Cp437ToUtf8(ScreenRow(y))); }
-
 class PlannerScreenTest : public PlannerTest {
  protected:
   void SetUp() override {
     PlannerTest::SetUp();
-    // Today is 5 December 2001, 09:15 UTC; the page starts on 1 December.
-    console.platform.SetNowUtc(2001, 12, 5, 9, 15, 7);
-    auto& s = state;
-    s.TTYR = 2001;
-    s.MN = s.TempMN = 12;
-    s.DDY = 1;
-    s.DAYSELECT = 1;
+    StartOnDecember2001();
   }
   bool Planner() { return Run(Window_Planner); }
   // Grid column of a slice.

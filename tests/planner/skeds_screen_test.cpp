@@ -20,13 +20,6 @@
 
 namespace {
 
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string ShownLine(int y) { return Trimmed(Cp437ToUtf8(ScreenRow(y))); }
-
 // "h:mm" or "hh:mm" as minutes.
 int Minutes(const std::string& hhmm) {
   const size_t colon = hhmm.find(':');
@@ -39,12 +32,8 @@ class SkedsScreenTest : public PlannerTest {
 
   void SetUp() override {
     PlannerTest::SetUp();
-    console.platform.SetNowUtc(2001, 12, 5, 9, 15, 7);
+    StartOnDecember2001();
     auto& s = state;
-    s.TTYR = 2001;
-    s.MN = s.TempMN = 12;
-    s.DDY = 1;
-    s.DAYSELECT = 1;
     std::filesystem::copy_file(std::filesystem::path(SELV_SOURCE_DIR) / "data" / "EME1.DAT", dir.File("EME1.DAT"));
     // 24 stations of the list on 2 m round the world, one on 70 cm only,
     // and two of the operator's own in the database: 26 to rank.

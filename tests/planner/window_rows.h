@@ -16,6 +16,7 @@
 
 #include "console/cp437.h"
 #include "tests/cli/cli_run.h"
+#include "tests/cli/csv_answer.h"
 
 namespace window_rows {
 
@@ -77,22 +78,6 @@ struct Row {
   int minute = 0;  // of the UTC day
   double homeEl = 0, homeAz = 0, dxEl = 0;
 };
-
-// Comma-separated fields, a quoted one holding its commas.
-inline std::vector<std::string> CsvFields(const std::string& line) {
-  std::vector<std::string> out(1);
-  bool quoted = false;
-  for (char ch : line) {
-    if (ch == '"') {
-      quoted = !quoted;
-    } else if (ch == ',' && !quoted) {
-      out.emplace_back();
-    } else {
-      out.back().push_back(ch);
-    }
-  }
-  return out;
-}
 
 // The rows of `selvcore windows` at a 1-minute interval for `days` days from
 // `first`, with more options after.

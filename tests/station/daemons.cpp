@@ -125,6 +125,47 @@ std::string AskOnce(int port, const std::string& command, int lines) {
 }
 }  // namespace
 
+DaemonConnection::~DaemonConnection() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string DaemonConnection::Ask(const std::string& command, int lines) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (fd_ < 0) fd_ = ConnectTo(port_);
+    if (fd_ < 0) return "";
+    const std::string out = command + "\n";
+    std::string in;
+    int seen = 0;
+    bool lost = ::send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size());
+    char buf[256];
+    while (!lost && seen < lines) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 2000) <= 0) break;
+      const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) {
+        lost = true;
+        break;
+      }
+      in.append(buf, static_cast<size_t>(n));
+      seen = 0;
+      for (char c : in) seen += c == '\n';
+    }
+    // A late answer would be taken for the next question's: start afresh.
+    if (!lost && seen < lines) {
+      ::close(fd_);
+      fd_ = -1;
+      return "";
+    }
+    if (!lost) {
+      while (!in.empty() && in.back() == '\n') in.pop_back();
+      return in;
+    }
+    ::close(fd_);
+    fd_ = -1;
+  }
+  return "";
+}
+
 std::string Ask(int port, const std::string& command, int lines) {
   // A daemon on a loaded machine now and then drops a fresh connection's
   // first question; ask again before calling it no answer.

@@ -35,6 +35,23 @@ class Daemon {
 // One blocking query; returns the answer lines joined by '\n'.
 std::string Ask(int port, const std::string& command, int lines);
 
+// One connection to a daemon kept open for many questions, as a relay in
+// front of it keeps one: a daemon answers that at once, where a fresh
+// connection for each line can keep it busy.
+class DaemonConnection {
+ public:
+  explicit DaemonConnection(int port) : port_(port) {}
+  ~DaemonConnection();
+  DaemonConnection(const DaemonConnection&) = delete;
+  DaemonConnection& operator=(const DaemonConnection&) = delete;
+  // The answer lines joined by '\n'; a lost connection is made again once.
+  std::string Ask(const std::string& command, int lines);
+
+ private:
+  int port_;
+  int fd_ = -1;
+};
+
 // A fake daemon: for each line it receives, `answer` returns what to send
 // back (may sleep, may return "" to send nothing, or "CLOSE" to hang up).
 class FakeServer {

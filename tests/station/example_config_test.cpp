@@ -66,6 +66,14 @@ TEST(ExampleConfig, EverySettingShownIsAcceptedAndIsTheDefault) {
   EXPECT_EQ(read.rotatorOnlyInReceive, defaults.rotatorOnlyInReceive);
   EXPECT_EQ(read.rigFrequency, defaults.rigFrequency);
   EXPECT_EQ(read.doppler, defaults.doppler);
+  EXPECT_EQ(read.rotatorStallSeconds, defaults.rotatorStallSeconds);
+  EXPECT_EQ(read.rotatorAzOffset, defaults.rotatorAzOffset);
+  EXPECT_EQ(read.rotatorElOffset, defaults.rotatorElOffset);
+  EXPECT_FALSE(read.park);
+  EXPECT_EQ(read.parkAfterMinutes, defaults.parkAfterMinutes);
+  EXPECT_EQ(read.prepositionMinutes, defaults.prepositionMinutes);
+  EXPECT_EQ(read.txCorrection, defaults.txCorrection);
+  EXPECT_EQ(read.rigOffsetHz, defaults.rigOffsetHz);
 }
 
 TEST(ExampleConfig, TheManualPageDescribesEverySetting) {

@@ -144,17 +144,22 @@ TEST_P(FollowingWhileAway, TheRotatorAndTheRadioFollowWhileAScreenOfTheTrackIsOp
   // virtual moment it came; the clock waits while a daemon answers.
   std::mutex m;
   std::vector<std::pair<int64_t, std::string>> rotLines, rigLines;
-  auto relay = [&](const Daemon& d, std::vector<std::pair<int64_t, std::string>>& log) {
+  std::atomic<int> answering{0};
+  DaemonConnection rotTo(rotd.port()), rigTo(rigd.port());
+  auto relay = [&](DaemonConnection& d, std::vector<std::pair<int64_t, std::string>>& log) {
     return [&](const std::string& line) {
       {
         std::lock_guard<std::mutex> lock(m);
         log.push_back({held.shared, line});
       }
-      return Ask(d.port(), line, line == "p" ? 2 : 1) + "\n";
+      const int lines = line == "p" ? 2 : 1;
+      const std::string answer = d.Ask(line, lines) + "\n";
+      --answering;
+      return answer;
     };
   };
-  FakeServer rot(relay(rotd, rotLines));
-  FakeServer rig(relay(rigd, rigLines));
+  FakeServer rot(relay(rotTo, rotLines));
+  FakeServer rig(relay(rigTo, rigLines));
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_tolerance = 0.3\nrig = 127.0.0.1:" +
             std::to_string(rig.port()) + "\nrig_frequency = 432100000\ndoppler = own-echo\n");
   // The clock waits from the moment a command is sent until its answer is on

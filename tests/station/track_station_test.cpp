@@ -215,8 +215,9 @@ TEST_F(TrackStation, KeepsTheDummyRotatorAndRadioOnTheMoon) {
   // second, so the command is read back rather than waited for.
   std::mutex m;
   std::vector<std::pair<std::string, std::string>> relayed;
+  DaemonConnection rotTo(rotd.port());
   FakeServer relay([&](const std::string& line) {
-    const std::string answer = Ask(rotd.port(), line, line == "p" ? 2 : 1);
+    const std::string answer = rotTo.Ask(line, line == "p" ? 2 : 1);
     std::lock_guard<std::mutex> lock(m);
     relayed.push_back({line, answer});
     return answer + "\n";

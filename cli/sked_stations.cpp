@@ -13,15 +13,18 @@
 
 namespace {
 
-// A comment: "#" alone or before anything but a digit ("#421" is an entry).
-bool IsComment(const std::string& line) {
-  return !line.empty() && line[0] == '#' && (line.size() == 1 || line[1] < '0' || line[1] > '9');
-}
-
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t");
   if (a == std::string::npos) return {};
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// The line without its comment: from a "#" that is not followed by a digit
+// ("#421" is an entry) to the end, also after a station.
+std::string WithoutComment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i + 1 == line.size() || line[i + 1] < '0' || line[i + 1] > '9')) return line.substr(0, i);
+  return line;
 }
 
 
@@ -32,8 +35,8 @@ Outcome ReadListFile(const Invocation& inv, const std::string& path, std::vector
   int number = 0, bad = 0;
   for (const std::string& raw : SplitTextLines(bytes)) {
     ++number;
-    const std::string line = Trim(raw);
-    if (line.empty() || IsComment(line)) continue;
+    const std::string line = Trim(WithoutComment(raw));
+    if (line.empty()) continue;
     NamedStation st;
     Outcome f = ResolveStation(line, st);
     if (!f && !st.fallback.empty()) {

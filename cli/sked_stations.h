@@ -12,7 +12,8 @@
 SkedStation SkedStationOf(const NamedStation& st);
 
 // Every --dx, then every station of the --list file (one STATION a line;
-// blank lines and lines of "#" and a comment are passed over). A line that
+// blank lines are passed over, and comments: "#" not followed by a digit to
+// the end of the line, also after a station). A line that
 // names no station is reported on standard error with its number and left
 // out; `listFault` is then the failure of the first such line, for the exit
 // status, after the rest has been planned. With neither option: the stations

@@ -38,6 +38,16 @@ constexpr std::string_view kRowEnds =
     "  visible (yes/no: the home station clears its horizon within the antenna's\n"
     "  reach); a text table starts with \"# model: ...\".\n";
 
+// What a command's help says of the ends of its rows: distance has no model,
+// grid no station of the command line.
+constexpr std::string_view kStationEnds = "  CSV and JSON rows end with where each station came from.\n";
+
+std::string_view RowEnds(const CommandInfo& c) {
+  if (c.name == "grid") return {};
+  if (c.name == "distance") return kStationEnds;
+  return kRowEnds;
+}
+
 constexpr std::string_view kExitStatus =
     "Exit status: 0 done, 1 a data file missing or damaged, (--exact) a station\n"
     "not found as typed or (sked) no common window, 2 a usage error.\n"
@@ -118,7 +128,7 @@ std::string CommandHelp(const CommandInfo& c) {
   for (std::string_view name : c.options)
     if (const OptionInfo* o = FindOption(name)) Entry(out, OptionHead(*o), OptionHelp(c, *o), kOptionColumn);
   if (TakesAny(c, {"home", "dx", "from", "to", "at"})) out += "\n" + std::string(kTimesAndStations);
-  if (Takes(c, "format")) out += kRowEnds;
+  if (Takes(c, "format")) out += RowEnds(c);
   out += "\nselvcore --help lists every command.\n";
   return out;
 }

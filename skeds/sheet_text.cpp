@@ -46,6 +46,22 @@ std::string Duration(long minutes) {
   return std::to_string(h) + " h " + std::to_string(m) + " min";
 }
 
+// A line longer than a mail takes, broken at blanks, the rest under the text
+// after its label ("Horizon  "); a word too long for a line is cut.
+void AddWrapped(std::vector<std::string>& out, std::string line) {
+  constexpr size_t kIndent = 9;
+  const std::string under(kIndent, ' ');
+  while (line.size() > kLongest) {
+    size_t cut = line.rfind(' ', kLongest);
+    if (cut == std::string::npos || cut <= kIndent) cut = kLongest;
+    out.push_back(line.substr(0, cut));
+    const size_t next = line.find_first_not_of(' ', cut);
+    if (next == std::string::npos) return;
+    line = under + line.substr(next);
+  }
+  out.push_back(line);
+}
+
 std::string PeriodName(int period) {
   switch (period) {
     case 0: return "30 seconds";
@@ -113,7 +129,7 @@ std::vector<std::string> SheetLines(const SkedSheet& sheet, const SheetStations&
     out.push_back(line);
   }
   if (sheet.periods.empty()) out.push_back("(no whole period in the window)");
-  for (std::string& line : out)
-    if (line.size() > kLongest) line.resize(kLongest);
-  return out;
+  std::vector<std::string> lines;
+  for (std::string& line : out) AddWrapped(lines, std::move(line));
+  return lines;
 }

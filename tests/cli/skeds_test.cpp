@@ -247,6 +247,33 @@ TEST_F(CliSkeds, AListFileWithBadLinesRanksTheRest) {
   EXPECT_EQ(missing.err, "selvcore: --list nothere.txt: cannot be read\n");
 }
 
+// A note after a station, as in the horizon profile and the settings file, is
+// a comment too: the station is the one before it, not a longer call sign
+// taken for its country.
+TEST_F(CliSkeds, AListLineMayEndWithAComment) {
+  dir.Put("mylist.txt",
+          "K1ABC   # Alex, weekends\n"
+          "FN42ch37\t# on the hill\n"
+          "#5 #the fifth entry\n"
+          "#6#\n");
+  const CliResult r = dir.Run({"skeds", "--list", "mylist.txt", "--exact", "--from", "2001-12-01", "--format", "csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> ranked;
+  for (const auto& row : CsvRows(r.out)) ranked.push_back(row.at("dx") + " " + row.at("dx_source"));
+  std::sort(ranked.begin(), ranked.end());
+  ASSERT_EQ(ranked.size(), 4u);
+  const auto has = [&](const std::string& end) {
+    return std::any_of(ranked.begin(), ranked.end(), [&](const std::string& s) {
+      return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    });
+  };
+  EXPECT_TRUE(has("FN42ch37 locator"));
+  EXPECT_TRUE(has("K1ABC call list"));
+  EXPECT_TRUE(has(" database #5"));
+  EXPECT_TRUE(has(" database #6"));
+}
+
 TEST_F(CliSkeds, ACallFoundOnlyByItsPrefixUnderExact) {
   dir.Put("list.txt", "G9ZZZ\nFN42\n");
   const CliResult named = dir.Run({"skeds", "--list", "list.txt", "--from", "2001-12-01", "--format", "csv"});
@@ -311,6 +338,33 @@ TEST_F(CliSkeds, TheSheetsTextIsForAMail) {
   const size_t periodLines =
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > 8 && l[2] == ':' && l[5] == ':'; });
   EXPECT_EQ(periodLines, csv.size());
+}
+
+// A heading line longer than a mail's 72 columns goes on under itself: nothing
+// of the rule the window was found by is lost.
+TEST_F(CliSkeds, TheSheetsLongLinesWrapAndKeepEveryWord) {
+  dir.Put("SELVCORE.CFG", "antenna_max_el = 60.5\n");
+  dir.Put("THE_HOMESTEADS_WINTER_HORIZON.TXT", "0 1\n");
+  const CliResult r = dir.Run({"sked", "--dx", "FN42ch37", "--at", "2001-12-01T10:30", "--horizon",
+                               "THE_HOMESTEADS_WINTER_HORIZON.TXT", "--dx-min-el", "12.5", "--refraction", "on",
+                               "--freq", "1296.123456"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  std::string heading;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 72u) << line;
+    if (line.rfind("UTC ", 0) == 0) break;
+    heading += line + "\n";
+  }
+  const auto wrapped = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Horizon  ", 0) == 0; });
+  ASSERT_NE(wrapped, lines.end()) << r.out;
+  ASSERT_NE(wrapped + 1, lines.end());
+  EXPECT_EQ((wrapped + 1)->substr(0, 9), std::string(9, ' ')) << "the rest under the first line's text";
+  std::string rule = wrapped->substr(9) + " " + (wrapped + 1)->substr(9);
+  EXPECT_NE(rule.find("HORIZON.TXT, home at most 60.5 deg, DX at least 12.5 deg, refraction on"), std::string::npos)
+      << heading;
+  EXPECT_NE(heading.find("Doppler  Hz at 1296.123456 MHz: each station's own echo, and"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("ZZ1EME-FN42ch37"), std::string::npos) << heading;
 }
 
 TEST_F(CliSkeds, CsvAndJsonHoldTheSameRows) {

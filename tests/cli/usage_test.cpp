@@ -2,6 +2,8 @@
 // message and status 2, and missing or damaged data files with status 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -294,3 +296,78 @@ TEST(CliUsage, MomentsAtCalendarEdgesAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands an option's text begins with ("now, windows, chart: ..."), or
+// none when it does not begin so.
+std::set<std::string> NamedCommands(const std::string& text) {
+  std::set<std::string> named;
+  size_t at = 0;
+  while (true) {
+    const size_t end = text.find_first_of(",:", at);
+    if (end == std::string::npos) return {};
+    const std::string word = text.substr(at, end - at);
+    if (std::find(std::begin(kCommandNames), std::end(kCommandNames), word) == std::end(kCommandNames)) return {};
+    named.insert(word);
+    if (text[end] == ':') return named;
+    at = end + 2;
+  }
+}
+
+}  // namespace
+
+// An option whose text in --help begins with the commands it is for names
+// every one that takes it, and no other.
+TEST(CliUsage, AnOptionsTextNamesEveryCommandThatTakesIt) {
+  const CliWorkDir dir;
+  const std::string help = RunCli({"--help"}).out;
+  std::set<std::string> checked;
+  for (const auto& [option, value] : kEveryOption) {
+    SCOPED_TRACE(option);
+    const size_t at = help.find("\n  --" + std::string(option) + " ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t text = help.find_first_not_of(' ', help.find("  ", at + 4 + std::strlen(option)));
+    const std::set<std::string> named = NamedCommands(help.substr(text, help.find('\n', text) - text));
+    if (named.empty()) continue;
+    std::set<std::string> takes;
+    for (const char* command : kCommandNames)
+      if (Accepts(dir, command, option, value)) takes.insert(command);
+    EXPECT_EQ(named, takes);
+    checked.insert(option);
+  }
+  // Those that several commands share, and so are easily left off one.
+  for (const char* shared : {"at", "horizon", "dx-min-el", "refraction"})
+    EXPECT_TRUE(checked.count(shared)) << "--" << shared << " begins with the commands that take it";
+}
+
+// Where an option means something else for one command, its own help says so.
+TEST(CliUsage, ACommandsHelpGivesItsOwnDefaults) {
+  const struct {
+    const char* command;
+    const char* line;  // one line of its help
+  } cases[] = {
+      {"skeds", "  --days N              the number of days (default 7)"},
+      {"moon", "  --days N              the number of days (default 1)"},
+      {"chart", "  --days N              the number of days (default 1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::vector<std::string> lines = Lines(RunCli({c.command, "--help"}).out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+  }
+}
+
+// A command's help speaks of the columns its rows end with only where they do:
+// grid names no station and no model, distance names its stations only.
+TEST(CliUsage, ACommandsHelpDescribesTheEndsOfItsOwnRows) {
+  const std::string grid = RunCli({"grid", "--help"}).out, distance = RunCli({"distance", "--help"}).out;
+  EXPECT_EQ(grid.find("came from"), std::string::npos) << grid;
+  EXPECT_EQ(grid.find("model"), std::string::npos) << grid;
+  EXPECT_NE(distance.find("where each station came from"), std::string::npos) << distance;
+  EXPECT_EQ(distance.find("model"), std::string::npos) << distance;
+  const CliWorkDir dir;
+  const std::string header = Lines(dir.Run({"distance", "--dx", "FN42", "--format", "csv"}).out).at(0);
+  EXPECT_EQ(header.substr(header.size() - 21), "home_source,dx_source");
+  EXPECT_EQ(Lines(dir.Run({"grid", "FN42", "--format", "csv"}).out).at(0).find("source"), std::string::npos);
+}

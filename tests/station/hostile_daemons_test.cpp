@@ -22,6 +22,12 @@
 #include "live/live.h"
 #include "station/hamlib_link.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 namespace {
 
 // Resident memory of this process, in KiB.
@@ -150,8 +156,12 @@ TEST_P(HostileDaemons, TheTrackScreenAnswersKeysAsksAtMostOnceASecondKeepsItsMem
 
   // Asked again and again, never given up for good.
   EXPECT_GE(commands.size(), 4u);
-  // The memory stays: an endless line or a flood is cut, not kept.
-  EXPECT_LT(grown, 4096) << "KiB";
+  // The memory stays: an endless line or a flood is cut, not kept. (The
+  // address sanitizer holds freed memory back on purpose, so there the
+  // resident size tells nothing.)
+  if (!kAddressSanitizer) {
+    EXPECT_LT(grown, 4096) << "KiB";
+  }
 
   bool shown = false, failureShown = false;
   for (const std::string& s : screen.statuses) {

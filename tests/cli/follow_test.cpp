@@ -507,18 +507,7 @@ TEST(CliFollow, WithParkTheAntennaIsParkedBeforeItEnds) {
 
 // A rotator that takes every command and stays where it is.
 TEST(CliFollow, SaysWhenTheRotatorDoesNotFollowWhenItDoesAgainAndWhereItIs) {
-  std::atomic<bool> follows{false};
-  std::mutex m;
-  std::string told = "0\n0\n";
-  FakeServer rot([&](const std::string& line) -> std::string {
-    std::lock_guard<std::mutex> lock(m);
-    double az = 0, el = 0;
-    if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
-      told = std::to_string(az) + "\n" + std::to_string(el) + "\n";
-      return "RPRT 0\n";
-    }
-    return follows ? told : std::string("10.000000\n20.000000\n");
-  });
+  StillRotator rot;
   const CliWorkDir dir;
   dir.Put("SELVCORE.CFG", "rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_stall_s = 2\n");
   FollowRun run(dir.path(), {"--at", kMoment});
@@ -534,7 +523,7 @@ TEST(CliFollow, SaysWhenTheRotatorDoesNotFollowWhenItDoesAgainAndWhereItIs) {
   std::snprintf(told_, sizeof told_, "ROT not following: told %.1f %.1f, at 10.0 20.0", az, el);
   EXPECT_EQ(stalled->substr(21), told_);
   EXPECT_GE(SecondOfDay(*stalled) - SecondOfDay(*moved), 2);
-  follows = true;
+  rot.follows = true;
   const auto again = run.WaitFor("ROT following again at ");
   ASSERT_TRUE(again);
   char at_[64];

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -245,4 +246,14 @@ void FakeServer::Run() {
       }
     }
   }
+}
+
+std::string StillRotator::Answer(const std::string& line) {
+  std::lock_guard<std::mutex> lock(m_);
+  double az = 0, el = 0;
+  if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
+    told_ = std::to_string(az) + "\n" + std::to_string(el) + "\n";
+    return "RPRT 0\n";
+  }
+  return follows ? told_ : std::string("10.000000\n20.000000\n");
 }

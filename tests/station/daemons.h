@@ -76,3 +76,18 @@ class FakeServer {
   std::function<std::string(const std::string&)> answer_;
   std::thread thread_;
 };
+
+// A rotator that takes every command and stays at 10, 20 until `follows` is
+// set; from then on it reports the last position it was sent.
+class StillRotator {
+ public:
+  StillRotator() : server_([this](const std::string& line) { return Answer(line); }) {}
+  int port() const { return server_.port(); }
+  std::atomic<bool> follows{false};
+
+ private:
+  std::string Answer(const std::string& line);
+  std::mutex m_;
+  std::string told_ = "0\n0\n";
+  FakeServer server_;  // last: it answers from its own thread once made
+};

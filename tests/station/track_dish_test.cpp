@@ -86,18 +86,7 @@ TEST_F(HeldTrack, TheStatusLineShowsTheCommandBesideTheRealRotatorsReadBack) {
 }
 
 TEST_F(HeldTrack, ARotatorThatDoesNotFollowTurnsTheStatusLineLightRedUntilItCatchesUp) {
-  std::atomic<bool> follows{false};
-  std::mutex m;
-  std::string told = "0.0\n0.0\n";
-  FakeServer rot([&](const std::string& line) -> std::string {
-    std::lock_guard<std::mutex> lock(m);
-    double az = 0, el = 0;
-    if (std::sscanf(line.c_str(), "P %lf %lf", &az, &el) == 2) {
-      told = std::to_string(az) + "\n" + std::to_string(el) + "\n";
-      return "RPRT 0\n";
-    }
-    return follows ? told : std::string("10.0\n20.0\n");
-  });
+  StillRotator rot;
   Configure("rotator = 127.0.0.1:" + std::to_string(rot.port()) + "\nrotator_stall_s = 20\n");
   // Every status line with its colour and the virtual moment it first stood there.
   struct Seen {
@@ -108,7 +97,7 @@ TEST_F(HeldTrack, ARotatorThatDoesNotFollowTurnsTheStatusLineLightRedUntilItCatc
   std::vector<Seen> seen;
   const auto paced = Paced(held, 20);
   held.hold = [&](int64_t now) {
-    if (now >= At(20, 1, 0)) follows = true;  // it moves again
+    if (now >= At(20, 1, 0)) rot.follows = true;  // it moves again
     const Seen s{now, Status(), Foreground(22, 1)};
     if (seen.empty() || seen.back().text != s.text || seen.back().colour != s.colour) seen.push_back(s);
     return Status().find("...") != std::string::npos || paced(now);
